@@ -1,0 +1,30 @@
+// Seeding a folder with the shipped settings and empty data files, never over a
+// file the user already has.
+#include "app/init_folder.h"
+
+#include "console/host_files.h"
+
+namespace fl {
+
+const std::vector<std::string>& initialFileNames() {
+  static const std::vector<std::string> names = {"SETUP.FLG", "ALPHA.FLG", "EXTEN.FLG"};
+  return names;
+}
+
+std::vector<std::string> initFolder(HostFiles& folder, HostFiles& shipped) {
+  std::vector<std::string> report;
+  for (const std::string& name : initialFileNames()) {
+    if (folder.exists(name)) {
+      report.push_back(name + " is already here; left as it is.");
+      continue;
+    }
+    std::string contents = shipped.readAll(name);
+    std::unique_ptr<FileWriter> writer = folder.openWrite(name);
+    writer->write(contents);
+    writer->commit();
+    report.push_back(name + " written.");
+  }
+  return report;
+}
+
+}  // namespace fl

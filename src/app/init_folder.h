@@ -1,0 +1,22 @@
+// Prepares a folder for a first run: the program has no built-in settings and
+// needs SETUP.FLG and its two data files before any function can start.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace fl {
+
+class HostFiles;
+
+// The files a fresh folder gets, in the order they are written. The sample
+// usage log is shipped too, but never put into a user's folder.
+const std::vector<std::string>& initialFileNames();
+
+// Copies each initial file from `shipped` into `folder` unless a file of that
+// name (in any letter case) is already there. Returns one line per file saying
+// what was done. Raises HostError when a shipped file cannot be read or a copy
+// cannot be written; files written before that stay.
+std::vector<std::string> initFolder(HostFiles& folder, HostFiles& shipped);
+
+}  // namespace fl

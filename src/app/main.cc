@@ -1,0 +1,129 @@
+// fetchledger: the program on the real terminal, in the current directory.
+// Also prepares a folder for a first run (--init).
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/curses_terminal.h"
+#include "app/init_folder.h"
+#include "console/clock.h"
+#include "console/console.h"
+#include "console/host_error.h"
+#include "console/host_files.h"
+#include "console/host_shell.h"
+#include "shell/program.h"
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+constexpr char kHelp[] =
+    "Usage: fetchledger [--init | --help | --version]\n"
+    "\n"
+    "Keeps a catalogue of the files downloaded with Telix: reads the Telix usage\n"
+    "log and the files SETUP.FLG, ALPHA.FLG and EXTEN.FLG in the current folder,\n"
+    "on a text screen of 80 columns by 25 rows.\n"
+    "\n"
+    "  --init     put the shipped SETUP.FLG and empty ALPHA.FLG and EXTEN.FLG into\n"
+    "             the current folder where they are missing (never over a file)\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n"
+    "\n"
+    "Environment: FETCHLEDGER_DRIVE_C (and _A, _D, ...) is the folder a DOS drive\n"
+    "letter stands for; FETCHLEDGER_PRINTER is the command that prints a report\n"
+    "(it gets the report on its standard input; lp when not set).\n";
+
+// Where the shipped files are: the installed copy (where the build put it, or
+// beside this executable when the installation was moved), else the source tree's.
+std::unique_ptr<fl::HostFiles> shippedFiles() {
+  std::vector<std::string> folders = {FETCHLEDGER_DATA_DIR};
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) folders.push_back((self.parent_path().parent_path() / "share/fetchledger").string());
+  for (const std::string& folder : folders) {
+    auto installed = fl::makePosixFiles(folder);
+    if (installed->exists("SETUP.FLG")) return installed;
+  }
+  return fl::makePosixFiles(FETCHLEDGER_SOURCE_DATA_DIR);
+}
+
+int initCurrentFolder() {
+  try {
+    auto folder = fl::makePosixFiles(".");
+    auto shipped = shippedFiles();
+    for (const std::string& line : fl::initFolder(*folder, *shipped)) {
+      std::printf("%s\n", line.c_str());
+    }
+    return 0;
+  } catch (const fl::HostError& error) {
+    std::fprintf(stderr, "fetchledger: the folder could not be prepared (%s).\n", error.what());
+    return 1;
+  }
+}
+
+int runOnTerminal() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr,
+                 "fetchledger needs a terminal: start it in a terminal window of at least\n"
+                 "80 columns by 25 rows (fetchledger-replay runs it without one).\n");
+    return kUsageStatus;
+  }
+  std::setlocale(LC_ALL, "");
+  std::unique_ptr<fl::CursesTerminal> terminal;
+  try {
+    terminal = std::make_unique<fl::CursesTerminal>();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fetchledger needs a terminal it can draw on: %s.\n", error.what());
+    return kUsageStatus;
+  }
+  std::string failure;
+  int status = 1;
+  try {
+    fl::SystemClock clock;
+    fl::Console console(*terminal, clock);
+    auto files = fl::makePosixFiles(".");
+    auto shell = fl::makeBuiltinShell(*files);
+    status = fl::runProgram(console, *files, *shell);
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  // Hands the terminal back (when the program's end has not done so already)
+  // before anything is written to it.
+  terminal.reset();
+  if (!failure.empty()) {
+    std::fprintf(stderr, "fetchledger: %s\n", failure.c_str());
+    return 1;
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 2) {
+    std::fprintf(stderr, "fetchledger: one option at most; see fetchledger --help\n");
+    return kUsageStatus;
+  }
+  if (argc == 2) {
+    std::string_view option = argv[1];
+    if (option == "--help" || option == "-h") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    }
+    if (option == "--version") {
+      std::printf("Fetchledger 2.4\n");
+      return 0;
+    }
+    if (option == "--init") return initCurrentFolder();
+    std::fprintf(stderr, "fetchledger: unknown option %s; see fetchledger --help\n", argv[1]);
+    return kUsageStatus;
+  }
+  return runOnTerminal();
+}

@@ -1,0 +1,27 @@
+// The few terminal capabilities the real terminal sends itself, outside
+// ncurses' drawing. Kept apart because <term.h> defines macros (bell, lines,
+// columns) that clash with ordinary names.
+#pragma once
+
+#include <string>
+
+namespace fl {
+
+// ncurses switches to the alternate screen when it starts; this switches back
+// to the normal one and clears it, so that what the program leaves on the
+// screen stays there after it ends.
+std::string normalScreenSequence();
+
+// What the terminal needs to be itself again once ncurses stops drawing:
+// attributes off, the keypad in its local mode, the cursor visible.
+std::string handBackSequence();
+// The keypad back in the mode ncurses reads it in (after a suspension).
+std::string keypadOnSequence();
+// Whether the terminal can place the cursor anywhere (a "dumb" terminal cannot).
+bool canPlaceCursor();
+// Moves the cursor (0-based row and column).
+std::string cursorToSequence(int row, int column);
+// Switches reverse video on, or all attributes off.
+std::string reverseVideoSequence(bool on);
+
+}  // namespace fl

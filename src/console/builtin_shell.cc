@@ -1,0 +1,216 @@
+// The command lines the program hands to the host, carried out by the program
+// itself on top of HostFiles: cd into a file, del, copy (to a file or to the
+// printer) and dir. Each prints what the DOS command printed; none reports its
+// outcome to the caller.
+#include <string_view>
+
+#include "console/console.h"
+#include "console/directory_listing.h"
+#include "console/host_error.h"
+#include "console/host_files.h"
+#include "console/host_shell.h"
+#include "console/printer_command.h"
+
+namespace fl {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr const char* kOneCopied = "        1 file(s) copied";
+constexpr const char* kNoneCopied = "        0 file(s) copied";
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string lower(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = lowerAscii(c);
+  return result;
+}
+
+std::string_view trim(std::string_view text) {
+  std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(kBlanks);
+  return text.substr(first, last - first + 1);
+}
+
+// A file the command interpreter creates gets an upper-case name, as DOS
+// stored every name; an existing file is found whatever its case.
+std::string nameToCreate(std::string_view name) {
+  std::string result(name);
+  std::size_t leaf = result.find_last_of("\\/:");
+  for (std::size_t i = leaf == std::string::npos ? 0 : leaf + 1; i < result.size(); ++i) {
+    result[i] = upperAscii(result[i]);
+  }
+  return result;
+}
+
+// What the DOS commands said when a file operation failed.
+std::string failureText(int code) {
+  switch (code) {
+    case ErrorCode::kFileNotFound:
+    case ErrorCode::kPathNotFound: return "File not found";
+    case ErrorCode::kPathFileAccess: return "Access denied";
+    case ErrorCode::kDiskFull: return "Insufficient disk space";
+    case ErrorCode::kBadFileName:
+    case ErrorCode::kBadFileNameOrNumber: return "Invalid filename";
+    default: return "Error code = " + std::to_string(code);
+  }
+}
+
+// A field of CURDIR.FLG: the text itself, or between double quotes when the
+// field rules would otherwise cut it at a comma or lose its edge blanks.
+std::string fieldText(const std::string& text) {
+  bool needsQuotes = text.find(',') != std::string::npos ||
+                     (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+  if (needsQuotes && text.find('"') == std::string::npos) return "\"" + text + "\"";
+  return text;
+}
+
+bool isPrinterDevice(std::string_view name) {
+  std::string device = lower(name);
+  if (!device.empty() && device.back() == ':') device.pop_back();
+  return device == "lpt1" || device == "prn";
+}
+
+class BuiltinShell : public HostShell {
+ public:
+  explicit BuiltinShell(HostFiles& files) : files_(files) {}
+
+  void runCommand(const std::string& commandLine, Console& console) override {
+    std::string_view line = trim(commandLine);
+    std::size_t verbEnd = 0;
+    while (verbEnd < line.size() && ((line[verbEnd] >= 'a' && line[verbEnd] <= 'z') ||
+                                     (line[verbEnd] >= 'A' && line[verbEnd] <= 'Z'))) {
+      ++verbEnd;
+    }
+    std::string verb = lower(line.substr(0, verbEnd));
+    std::string_view rest = line.substr(verbEnd);
+    // A verb ends at a blank, a switch, a redirection or the line's end.
+    bool verbComplete = rest.empty() || rest.front() == ' ' || rest.front() == '\t' ||
+                        rest.front() == '/' || rest.front() == '>' || rest.front() == '\\';
+    if (!verbComplete) throw HostError(ErrorCode::kIllegalFunctionCall);
+    if (verb == "cd" || verb == "chdir") {
+      changeDirectoryCommand(trim(rest), console);
+    } else if (verb == "del" || verb == "erase") {
+      deleteCommand(trim(rest), console);
+    } else if (verb == "copy") {
+      copyCommand(trim(rest), console);
+    } else if (verb == "dir") {
+      runDirectoryCommand(files_, console, rest);
+    } else {
+      throw HostError(ErrorCode::kIllegalFunctionCall);
+    }
+  }
+
+ private:
+  // "cd" shows the current folder; "cd > NAME" writes it into a file instead.
+  // Changing the folder is not among the program's command lines.
+  void changeDirectoryCommand(std::string_view arguments, Console& console) {
+    std::string current = files_.currentDirectoryText();
+    if (arguments.empty()) {
+      console.printText(current);
+      return;
+    }
+    if (arguments.front() != '>') throw HostError(ErrorCode::kIllegalFunctionCall);
+    std::string_view target = trim(arguments.substr(1));
+    if (target.empty() || target.front() == '>') throw HostError(ErrorCode::kIllegalFunctionCall);
+    try {
+      OutputFile file(files_, nameToCreate(target));
+      file.writeLine(fieldText(current));
+      file.close();
+    } catch (const HostError&) {
+      console.printText("File creation error");
+    }
+  }
+
+  void deleteCommand(std::string_view name, Console& console) {
+    if (name.empty()) {
+      console.printText("Required parameter missing");
+      return;
+    }
+    try {
+      files_.deleteFile(std::string(name));
+    } catch (const HostError& error) {
+      console.printText(failureText(error.code()));
+    }
+  }
+
+  // "copy SOURCE DESTINATION": the destination is replaced as a whole or not
+  // at all; "lpt1" and "prn" send the source to the printer.
+  void copyCommand(std::string_view arguments, Console& console) {
+    std::size_t blank = arguments.find_first_of(kBlanks);
+    std::string source(arguments.substr(0, blank));
+    std::string destination(blank == std::string_view::npos ? std::string_view()
+                                                            : trim(arguments.substr(blank)));
+    if (source.empty()) {
+      console.printText("Required parameter missing");
+      return;
+    }
+    std::string contents;
+    try {
+      contents = files_.readAll(source);
+    } catch (const HostError& error) {
+      int code = error.code();
+      bool missing = code == ErrorCode::kFileNotFound || code == ErrorCode::kPathNotFound;
+      console.printText(missing ? "File not found - " + source : failureText(code));
+      console.printText(kNoneCopied);
+      return;
+    }
+    if (isPrinterDevice(destination)) {
+      print(contents, console);
+      return;
+    }
+    if (destination.empty() || files_.sameFile(source, destination)) {
+      console.printText("File cannot be copied onto itself");
+      console.printText(kNoneCopied);
+      return;
+    }
+    try {
+      std::unique_ptr<FileWriter> writer = files_.openWrite(nameToCreate(destination));
+      writer->write(contents);
+      writer->commit();
+    } catch (const HostError& error) {
+      console.printText(failureText(error.code()));
+      console.printText(kNoneCopied);
+      return;
+    }
+    console.printText(kOneCopied);
+  }
+
+  void print(const std::string& contents, Console& console) {
+    std::vector<std::string> command = printerCommand();
+    if (command.empty()) {
+      console.printText("No printer is set up (set FETCHLEDGER_PRINTER).");
+      return;
+    }
+    PrinterOutcome outcome = sendToPrinter(command, contents);
+    showMessages(outcome.messages, console);
+    console.printText(outcome.succeeded ? kOneCopied : kNoneCopied);
+  }
+
+  // What the printer command said, a screenful at most, line by line.
+  static void showMessages(std::string_view messages, Console& console) {
+    constexpr int kMostLines = 20;
+    int shown = 0;
+    while (!messages.empty() && shown < kMostLines) {
+      std::size_t end = messages.find('\n');
+      std::string_view line = messages.substr(0, end);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      console.printText(line);
+      ++shown;
+      if (end == std::string_view::npos) break;
+      messages.remove_prefix(end + 1);
+    }
+  }
+
+  HostFiles& files_;
+};
+
+}  // namespace
+
+std::unique_ptr<HostShell> makeBuiltinShell(HostFiles& files) {
+  return std::make_unique<BuiltinShell>(files);
+}
+
+}  // namespace fl

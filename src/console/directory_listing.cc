@@ -1,0 +1,335 @@
+// The directory command carried out by the program itself, in the manner of
+// the DOS one: a header naming the folder, one line per entry (or five names to
+// a row), a footer with the count and the bytes, and an optional pause.
+#include "console/directory_listing.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "console/console.h"
+#include "console/host_error.h"
+#include "console/host_files.h"
+
+namespace fl {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr int kWideColumn = 16;
+constexpr int kWideColumns = 5;
+
+char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string upper(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = upperAscii(c);
+  return result;
+}
+
+std::string_view trim(std::string_view text) {
+  std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(kBlanks);
+  return text.substr(first, last - first + 1);
+}
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool hasDrive(std::string_view path) {
+  return path.size() >= 2 && path[1] == ':' &&
+         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+
+bool hasWildcard(std::string_view text) {
+  return text.find_first_of("*?") != std::string_view::npos;
+}
+
+// One part (name or extension) against its pattern part.
+bool matchesPart(std::string_view pattern, std::string_view text) {
+  if (pattern.empty()) return text.empty();
+  if (pattern.front() == '*') {
+    for (std::size_t skip = 0; skip <= text.size(); ++skip) {
+      if (matchesPart(pattern.substr(1), text.substr(skip))) return true;
+    }
+    return false;
+  }
+  if (pattern.front() == '?') {
+    if (text.empty()) return pattern.find_first_not_of('?') == std::string_view::npos;
+    return matchesPart(pattern.substr(1), text.substr(1));
+  }
+  return !text.empty() && upperAscii(pattern.front()) == upperAscii(text.front()) &&
+         matchesPart(pattern.substr(1), text.substr(1));
+}
+
+// Splits a name at its last dot into name part and extension.
+std::pair<std::string_view, std::string_view> nameAndExtension(std::string_view name) {
+  std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return {name, {}};
+  return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
+std::string groupedDigits(std::uintmax_t value) {
+  std::string digits = std::to_string(value);
+  std::string result;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) result += ',';
+    result += digits[i];
+  }
+  return result;
+}
+
+std::string padRight(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string padLeft(const std::string& text, std::size_t width) {
+  if (text.size() >= width) return text;
+  return std::string(width - text.size(), ' ') + text;
+}
+
+// "12-24-95  10:30a" in the local time of the host.
+std::string stampText(long long modified) {
+  std::time_t seconds = static_cast<std::time_t>(modified);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  int hour = local.tm_hour % 12;
+  if (hour == 0) hour = 12;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d-%02d-%02d  %2d:%02d%c", local.tm_mon + 1, local.tm_mday,
+                local.tm_year % 100, hour, local.tm_min, local.tm_hour < 12 ? 'a' : 'p');
+  return text;
+}
+
+// One entry of the long listing: name and extension in their columns, the
+// size or <DIR>, the date and time; a name too long for the columns follows
+// in full at the end of the line.
+std::string longLine(const DirectoryEntry& entry) {
+  auto [base, extension] = nameAndExtension(entry.name);
+  bool fits = base.size() <= 8 && extension.size() <= 3 &&
+              (extension.empty() || base.find('.') == std::string_view::npos);
+  std::string line = padRight(std::string(base.substr(0, 8)), 8) + " " +
+                     padRight(std::string(extension.substr(0, 3)), 3);
+  line +=
+      entry.isDirectory ? std::string("    <DIR>     ") : padLeft(groupedDigits(entry.size), 14);
+  line += " " + stampText(entry.modified);
+  if (!fits) line += " " + entry.name;
+  return line;
+}
+
+std::string wideName(const DirectoryEntry& entry) {
+  return entry.isDirectory ? "[" + entry.name + "]" : entry.name;
+}
+
+// Rows of names five to a row, each name in a column of 16; a name too long
+// for one column takes as many as it needs.
+std::vector<std::string> wideRows(const std::vector<DirectoryEntry>& entries) {
+  std::vector<std::string> rows;
+  std::string row;
+  int used = 0;
+  for (const DirectoryEntry& entry : entries) {
+    std::string name = wideName(entry);
+    int columns = static_cast<int>(name.size()) / kWideColumn + 1;
+    if (columns > kWideColumns) columns = kWideColumns;
+    if (used > 0 && used + columns > kWideColumns) {
+      rows.push_back(row);
+      row.clear();
+      used = 0;
+    }
+    row += padRight(name, static_cast<std::size_t>(columns * kWideColumn));
+    used += columns;
+  }
+  if (used > 0) rows.push_back(row);
+  return rows;
+}
+
+// The folder of a listing as DOS names it: "C:\SUB" for a drive path, the
+// current folder with the typed path added otherwise.
+std::string folderText(HostFiles& files, std::string_view folder) {
+  std::string prefix;  // "C:" for a DOS path, empty for a host path
+  std::vector<std::string> components;
+  std::string_view rest = folder;
+  auto addComponents = [&components](std::string_view path, bool dos) {
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+      if (i < path.size() && !isSeparator(path[i])) continue;
+      std::string_view part = path.substr(begin, i - begin);
+      begin = i + 1;
+      if (part.empty() || part == ".") continue;
+      if (part == "..") {
+        if (!components.empty()) components.pop_back();
+        continue;
+      }
+      components.push_back(dos ? upper(part) : std::string(part));
+    }
+  };
+  if (hasDrive(rest)) {
+    prefix = std::string(1, upperAscii(rest[0])) + ":";
+    rest.remove_prefix(2);
+  } else {
+    std::string current = files.currentDirectoryText();
+    bool currentIsDos = hasDrive(current);
+    if (currentIsDos) prefix = current.substr(0, 2);
+    if (rest.empty() || !isSeparator(rest.front())) {
+      addComponents(currentIsDos ? std::string_view(current).substr(2) : current, false);
+    }
+  }
+  addComponents(rest, !prefix.empty());
+  std::string text = prefix;
+  std::string separator = prefix.empty() ? "/" : "\\";
+  if (components.empty()) return text + separator;
+  for (const std::string& part : components) text += separator + part;
+  return text;
+}
+
+bool driveIsSetUp(char letter) {
+  std::string variable = "FETCHLEDGER_DRIVE_";
+  variable += upperAscii(letter);
+  const char* value = std::getenv(variable.c_str());
+  return value != nullptr && *value != '\0';
+}
+
+// Writes lines to the console; with pausing on, it waits for a key each time a
+// screenful has been shown.
+class PagedOutput {
+ public:
+  PagedOutput(Console& console, bool pause) : console_(console), pause_(pause) {
+    // The first screen ends with the prompt on row 24; later ones scroll a
+    // whole screen of new lines in under the previous prompt.
+    room_ = 24 - console.cursorRow();
+    if (room_ < 1) room_ = kRowsPerPage;
+  }
+
+  void line(const std::string& text) {
+    int rows = std::max<int>(1, static_cast<int>((text.size() + 79) / 80));
+    if (pause_ && used_ > 0 && used_ + rows > room_) {
+      console_.printText("Press any key to continue . . .", End::Stay);
+      console_.readKey();
+      console_.printText("");
+      used_ = 0;
+      room_ = kRowsPerPage;
+    }
+    console_.printText(text);
+    used_ += rows;
+  }
+
+ private:
+  static constexpr int kRowsPerPage = 23;
+  Console& console_;
+  bool pause_;
+  int room_;
+  int used_ = 0;
+};
+
+}  // namespace
+
+bool matchesDosPattern(std::string_view pattern, std::string_view name) {
+  auto [nameBase, nameExtension] = nameAndExtension(name);
+  std::size_t dot = pattern.rfind('.');
+  std::string_view patternBase = pattern.substr(0, dot);
+  std::string_view patternExtension =
+      dot == std::string_view::npos ? std::string_view("*") : pattern.substr(dot + 1);
+  return matchesPart(patternBase, nameBase) && matchesPart(patternExtension, nameExtension);
+}
+
+std::vector<std::string> directoryListingLines(HostFiles& files, std::string_view argument,
+                                               ListingStyle style) {
+  std::string path(trim(argument));
+  if (hasDrive(path) && !driveIsSetUp(path[0])) {
+    return {"Invalid drive specification (set FETCHLEDGER_DRIVE_" +
+            std::string(1, upperAscii(path[0])) + ")"};
+  }
+  // A folder named in full lists all of it; otherwise the last part is the pattern.
+  std::string folder = path;
+  std::string pattern = "*.*";
+  std::vector<DirectoryEntry> entries;
+  bool listed = false;
+  if (!path.empty() && !hasWildcard(path)) {
+    try {
+      entries = files.listDirectory(path);
+      listed = true;
+    } catch (const HostError&) {
+    }
+  }
+  if (!listed && !path.empty()) {
+    std::size_t cut = path.find_last_of("\\/");
+    if (cut == std::string::npos && hasDrive(path)) cut = 1;
+    folder = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+    pattern = cut == std::string::npos ? path : path.substr(cut + 1);
+    if (pattern.empty()) pattern = "*.*";
+  }
+
+  std::vector<std::string> lines;
+  if (!style.bare) {
+    lines.push_back(" Directory of " + folderText(files, folder));
+    lines.push_back("");
+  }
+  if (!listed) {
+    try {
+      entries = files.listDirectory(folder);
+    } catch (const HostError&) {
+      entries.clear();
+    }
+  }
+  std::vector<DirectoryEntry> shown;
+  for (DirectoryEntry& entry : entries) {
+    // Names beginning with a dot are hidden on this host (and DOS had none).
+    if (entry.name.empty() || entry.name.front() == '.') continue;
+    if (matchesDosPattern(pattern, entry.name)) shown.push_back(std::move(entry));
+  }
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](const DirectoryEntry& a, const DirectoryEntry& b) {
+                     return upper(a.name) < upper(b.name);
+                   });
+  if (shown.empty()) {
+    lines.push_back("File not found");
+    return lines;
+  }
+  std::uintmax_t bytes = 0;
+  for (const DirectoryEntry& entry : shown) bytes += entry.size;
+  if (style.bare) {
+    for (const DirectoryEntry& entry : shown) lines.push_back(entry.name);
+    return lines;
+  }
+  if (style.wide) {
+    for (std::string& row : wideRows(shown)) lines.push_back(std::move(row));
+  } else {
+    for (const DirectoryEntry& entry : shown) lines.push_back(longLine(entry));
+  }
+  lines.push_back(padLeft(std::to_string(shown.size()), 9) + " file(s)" +
+                  padLeft(groupedDigits(bytes), 15) + " bytes");
+  return lines;
+}
+
+void runDirectoryCommand(HostFiles& files, Console& console, std::string_view arguments) {
+  // Switches start with '/' wherever they stand; the rest is the path.
+  ListingStyle style;
+  bool pause = false;
+  std::string path;
+  std::size_t i = 0;
+  while (i < arguments.size()) {
+    if (arguments[i] != '/') {
+      path += arguments[i++];
+      continue;
+    }
+    std::size_t end = arguments.find_first_of("/ \t", i + 1);
+    if (end == std::string_view::npos) end = arguments.size();
+    std::string word = upper(arguments.substr(i + 1, end - i - 1));
+    if (word == "W") {
+      style.wide = true;
+    } else if (word == "P") {
+      pause = true;
+    } else if (word == "B") {
+      style.bare = true;
+    } else if (word != "O" && word != "ON") {
+      console.printText("Invalid switch - /" + word);
+      return;
+    }
+    i = end;
+  }
+  PagedOutput output(console, pause);
+  for (const std::string& line : directoryListingLines(files, path, style)) output.line(line);
+}
+
+}  // namespace fl

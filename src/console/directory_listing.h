@@ -1,0 +1,37 @@
+// The directory command of the built-in shell: DOS wildcards, the long and the
+// wide listing of a folder, and the pause after each screenful for "/p".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fl {
+
+class Console;
+class HostFiles;
+
+// Whether a name matches a DOS wildcard pattern, without regard to case. The
+// name part and the extension (after the last dot) are matched separately:
+// '*' stands for any run of characters, '?' for one character or none at the
+// end of the part; a pattern without a dot allows any extension ("FOO" is
+// "FOO.*"), "*." matches names without one.
+bool matchesDosPattern(std::string_view pattern, std::string_view name);
+
+struct ListingStyle {
+  bool wide = false;  // "/w": names only, five to a row
+  bool bare = false;  // "/b": names only, one to a row, no header or footer
+};
+
+// The lines of the listing of a folder or pattern (a DOS path, switches
+// already taken off; empty lists the current folder). Raises nothing: a folder
+// that is not there gives the directory command's own message.
+std::vector<std::string> directoryListingLines(HostFiles& files, std::string_view argument,
+                                               ListingStyle style);
+
+// Carries out "dir" with the text that follows it ("/w/p", " c:\sub\*.zip/w"):
+// the listing goes to the console, with "Press any key to continue . . ." and a
+// key after each screenful when "/p" is given.
+void runDirectoryCommand(HostFiles& files, Console& console, std::string_view arguments);
+
+}  // namespace fl

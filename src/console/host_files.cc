@@ -1,0 +1,36 @@
+// The program's view of a file as a handle: read through the field rules, or
+// written one value per line with CR LF, whatever HostFiles stands behind it.
+#include "console/host_files.h"
+
+#include "console/host_error.h"
+#include "console/number_format.h"
+
+namespace fl {
+
+FieldReader openRead(HostFiles& files, const std::string& name) {
+  return FieldReader(files.readAll(name));
+}
+
+OutputFile::OutputFile(HostFiles& files, const std::string& name)
+    : writer_(files.openWrite(name)) {}
+
+void OutputFile::writeLine(std::string_view text) {
+  if (!writer_) throw HostError(ErrorCode::kBadFileNameOrNumber);
+  std::string line;
+  line.reserve(text.size() + 2);
+  line.append(text);
+  line.append("\r\n");
+  writer_->write(line);
+}
+
+void OutputFile::writeLine(float value) { writeLine(printForm(value)); }
+
+void OutputFile::close() {
+  if (!writer_) return;
+  // Whether it succeeds or fails, the handle is closed afterwards; a failed
+  // one leaves the old file as it was.
+  std::unique_ptr<FileWriter> writer = std::move(writer_);
+  writer->commit();
+}
+
+}  // namespace fl

@@ -1,0 +1,68 @@
+// "Date of last entry: 4-15-93 at 10:30 a.m.": the stamp of a data file as the
+// display's page header and the print report show it. The text is cut from the
+// numbers' text forms by character position, which is how the 12-hour clock
+// and the one-digit months come about.
+#include <cmath>
+
+#include "console/number_format.h"
+#include "display/data_display.h"
+
+namespace fl {
+
+namespace {
+
+// Characters first..last of a text, counted from 1; positions beyond its end
+// contribute nothing.
+std::string characters(const std::string& text, std::size_t first, std::size_t last) {
+  if (first > text.size()) return "";
+  return text.substr(first - 1, last - first + 1);
+}
+
+std::string lastTwo(const std::string& text) {
+  return text.size() <= 2 ? text : text.substr(text.size() - 2);
+}
+
+// The date number's text form. A date of the years 2000 to 2009 is stored
+// without its leading zeros (10415 for 15 April 2001); it is read as the six
+// digits it stands for, so that the positions below find month, day and year.
+std::string dateDigits(float date) {
+  if (date >= 1 && date <= 99999 && date == std::floor(date)) {
+    std::string digits = std::to_string(static_cast<long>(date));
+    return " " + std::string(6 - digits.size(), '0') + digits;
+  }
+  return textForm(date);
+}
+
+std::string datePart(float date) {
+  std::string d = dateDigits(date);
+  return "Date of last entry: " + characters(d, 4, 5) + "-" + lastTwo(d) + "-" +
+         characters(d, 2, 3);
+}
+
+// The leading blank of the text forms gives the blank between "at" and the hour.
+std::string timePart(float time) {
+  std::string t = textForm(time);
+  if (t.size() >= 7) {
+    std::string minutes = characters(t, 4, 5);
+    if (time < 120000) return " at" + characters(t, 1, 3) + ":" + minutes + " a.m.";
+    if (time < 130000) return " at" + characters(t, 1, 3) + ":" + minutes + " p.m.";
+    std::string afternoon = textForm(time - 120000);
+    if (time < 220000) return " at" + characters(afternoon, 1, 2) + ":" + minutes + " p.m.";
+    return " at" + characters(afternoon, 1, 3) + ":" + minutes + " p.m.";
+  }
+  if (t.size() == 6) return " at" + characters(t, 1, 2) + ":" + characters(t, 3, 4) + " a.m.";
+  if (t.size() == 5) return " at 12:" + characters(t, 2, 3) + " a.m.";
+  if (t.size() == 4) return " at 12:0" + characters(t, 2, 2) + " a.m.";
+  return " at 12:00 a.m.";
+}
+
+}  // namespace
+
+std::string LastEntryText(LastEntryStamp stamp) {
+  std::string text = datePart(stamp.date) + timePart(stamp.time);
+  // A month before October is shown with one digit.
+  if (text.size() > 20 && text[20] == '0') text.erase(20, 1);
+  return text;
+}
+
+}  // namespace fl

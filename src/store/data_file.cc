@@ -1,0 +1,158 @@
+// Reading and writing the data files ALPHA.FLG and EXTEN.FLG, and the scratch
+// file TEMP.FLG that carries a manual entry's names to the extension list. A
+// load refuses another version's file and a list larger than the capacity
+// with a screen of its own; everything else that is wrong with a file is raised.
+#include "store/data_file.h"
+
+#include <cmath>
+#include <new>
+#include <optional>
+
+#include "console/host_error.h"
+#include "console/number_format.h"
+
+namespace fl {
+
+namespace {
+
+constexpr const char* kHeader = "Fetchledger v2.4";
+constexpr const char* kAcceptedHeaderStart = "Fetchledger v2";  // every 2.x file
+constexpr std::size_t kAcceptedHeaderLength = 14;
+
+bool isVersion2Header(const std::string& header) {
+  return header.compare(0, kAcceptedHeaderLength, kAcceptedHeaderStart) == 0;
+}
+
+// The count line as a whole number of names. The program always writes one; a
+// line that holds none (empty, text, a negative or a fraction) means a damaged
+// file. It is reported like a file that ends early rather than loaded as an
+// empty list, which the next merge would write back without the names.
+double readCount(FieldReader& reader) {
+  std::string field = reader.readField();
+  std::optional<float> value = parseNumberField(field);
+  bool blank = field.find_first_not_of(' ') == std::string::npos;
+  if (blank || !value || *value < 0 || *value != std::floor(*value)) {
+    throw HostError(ErrorCode::kInputPastEnd);
+  }
+  return *value;
+}
+
+LastEntryStamp readStamp(FieldReader& reader) {
+  LastEntryStamp stamp;
+  stamp.date = reader.readNumber();  // a line that holds no number reads as 0
+  stamp.time = reader.readNumber();
+  return stamp;
+}
+
+// Reads count names into the records, replacing those held. A name that would
+// go beyond the room raises 9, as storing past the end of the list did.
+void readNames(FieldReader& reader, double count, RecordList& records) {
+  records.names.clear();
+  try {
+    for (long index = 0; index < count; ++index) {
+      if (index >= records.room) throw HostError(ErrorCode::kSubscriptOutOfRange);
+      records.names.push_back(reader.readField());
+    }
+  } catch (const std::bad_alloc&) {
+    throw HostError(ErrorCode::kOutOfMemory);
+  }
+}
+
+void showIncompatible(Console& console) {
+  console.clearScreen();
+  console.printText(std::string("The current data file is not compatible with version ") +
+                    kVersionText + ".");
+  console.printText("Select Configuration Setup from the main menu to");
+  console.printText("configure the data file.");
+  console.printText("");
+  console.waitForEnter("Hit <Enter> ");
+}
+
+void showOverCapacity(Console& console, const std::string& fileName, double count,
+                      float capacity) {
+  console.clearScreen();
+  console.locate(7);
+  console.beep();
+  console.printText(fileName + " contains" + printForm(static_cast<float>(count)) + "records.");
+  console.printText("Your current data file capacity is" + printForm(capacity) + "records.");
+  console.printText("");
+  console.printText("Choose Configuration Setup from the menu to increase the capacity.");
+  console.printText("");
+  console.waitForEnter("Hit <Enter> ");
+}
+
+}  // namespace
+
+LoadOutcome LoadListFile(MenuPass& pass) {
+  Console& console = pass.console;
+  const std::string fileName = pass.currentListFile();
+  if (pass.menuChoice == 4 && pass.passNumber == 2) {
+    console.printText("");
+    console.printText("Reading " + fileName);
+  }
+
+  FieldReader reader = openRead(pass.files, fileName);
+  if (!isVersion2Header(reader.readField())) {
+    showIncompatible(console);
+    return LoadOutcome::Refused;
+  }
+  pass.records.header = kHeader;
+
+  LastEntryStamp stamp = readStamp(reader);
+  double count = readCount(reader);
+  if (count > pass.settings.maxRecords) {
+    showOverCapacity(console, fileName, count, pass.settings.maxRecords);
+    return LoadOutcome::Refused;
+  }
+  readNames(reader, count, pass.records);
+  pass.records.stamp = stamp;
+  return LoadOutcome::Loaded;
+}
+
+void WriteListFile(HostFiles& files, const std::string& fileName, LastEntryStamp stamp,
+                   const RecordList& records) {
+  OutputFile out(files, fileName);
+  out.writeLine(kHeader);
+  out.writeLine(stamp.date);
+  out.writeLine(stamp.time);
+  out.writeLine(static_cast<float>(records.count()));
+  for (const std::string& name : records.names) out.writeLine(name);
+  out.close();
+}
+
+LastEntryStamp readExtensionStamp(HostFiles& files) {
+  FieldReader reader = openRead(files, kExtenFileName);
+  reader.readField();  // the header is not checked here
+  return readStamp(reader);
+}
+
+void rereadListFile(HostFiles& files, const std::string& fileName, RecordList& records) {
+  FieldReader reader = openRead(files, fileName);
+  std::string header = reader.readField();
+  LastEntryStamp stamp = readStamp(reader);
+  double count = readCount(reader);
+  readNames(reader, count, records);
+  records.header = header;
+  records.stamp = stamp;
+}
+
+void writeTempFile(HostFiles& files, const std::vector<std::string>& names) {
+  OutputFile out(files, kTempFileName);
+  for (const std::string& name : names) out.writeLine(name);
+  out.close();
+}
+
+bool appendTempFile(MenuPass& pass, long count) {
+  std::vector<std::string> typed;
+  {
+    FieldReader reader = openRead(pass.files, kTempFileName);
+    for (long i = 0; i < count; ++i) typed.push_back(reader.readField());
+  }
+  RecordList& records = pass.records;
+  bool fits = records.count() + static_cast<long>(typed.size()) <= records.room;
+  if (fits) records.names.insert(records.names.end(), typed.begin(), typed.end());
+  pass.shell.runCommand("del temp.flg", pass.console);
+  return fits;
+}
+
+}  // namespace fl

@@ -1,0 +1,50 @@
+// The data files ALPHA.FLG and EXTEN.FLG: a header line, the stamp of the newest
+// recorded download, a count and the names, one value per CR LF line. Loading
+// checks the version and the capacity; writing replaces the file whole.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "store/menu_pass.h"
+
+namespace fl {
+
+enum class LoadOutcome {
+  Loaded,   // pass.records holds the current list file
+  Refused,  // the compatibility or capacity screen was shown; back to the menu
+};
+
+// Loads the current list file of the pass (ALPHA.FLG in pass 1, EXTEN.FLG in
+// pass 2) into pass.records, with the version and capacity checks and their
+// screens. Raises 53 when the file is missing, 62 when it ends early or its
+// count line holds no whole number (a stamp line without a number reads as 0).
+// The caller dispatches afterwards (search, manual entry, display, update).
+LoadOutcome LoadListFile(MenuPass& pass);
+
+// Replaces the file with the header "Fetchledger v2.4", the stamp, the count
+// and the names. Raises 61 on a full disk (the old file stays whole).
+void WriteListFile(HostFiles& files, const std::string& fileName, LastEntryStamp stamp,
+                   const RecordList& records);
+
+// Reads the header (unchecked), date and time numbers of EXTEN.FLG.
+LastEntryStamp readExtensionStamp(HostFiles& files);
+
+// Reads a whole data file into records without the checks of a load: the
+// header is kept as read, the capacity is not shown. The display re-reads its
+// lists this way. Raises 53 when missing, 62 when the file ends early or its
+// count is no whole number, 9 when a name would go beyond records.room.
+void rereadListFile(HostFiles& files, const std::string& fileName, RecordList& records);
+
+inline constexpr const char* kTempFileName = "TEMP.FLG";
+
+// TEMP.FLG carries a manual entry's names from the alphabetical merge to the
+// extension merge.
+void writeTempFile(HostFiles& files, const std::vector<std::string>& names);
+// Appends count names of TEMP.FLG to pass.records and runs "del temp.flg".
+// Returns false, appending nothing, when the names would not fit in the room
+// (the caller shows the capacity screen); TEMP.FLG is deleted either way.
+// Raises 53 when TEMP.FLG is missing, 62 when it holds fewer names.
+bool appendTempFile(MenuPass& pass, long count);
+
+}  // namespace fl

@@ -1,0 +1,63 @@
+// Column tests on single usage-log lines. The log is read by columns, never
+// parsed: a line merely has to carry the right text in the right place.
+#include "update/log_line.h"
+
+#include "console/number_format.h"
+
+namespace fl {
+
+namespace {
+
+constexpr std::size_t kEventColumn = 21;
+constexpr std::size_t kNameColumn = 31;
+constexpr std::size_t kStampedLength = 22;
+
+// Whether the text stands at the given 1-based column.
+bool textAt(std::string_view line, std::size_t column, std::string_view text) {
+  return line.size() >= column - 1 + text.size() && line.substr(column - 1, text.size()) == text;
+}
+
+// Three two-character column pairs joined, read as one number.
+float pairsNumber(std::string_view line, std::size_t first) {
+  char digits[6] = {line[first - 1], line[first],     line[first + 2],
+                    line[first + 3], line[first + 5], line[first + 6]};
+  return leadingNumber(std::string_view(digits, sizeof digits));
+}
+
+}  // namespace
+
+bool isDownloadLine(std::string_view line) { return textAt(line, kEventColumn, "Download"); }
+
+bool isFileLine(std::string_view line) { return textAt(line, kEventColumn, "++ File"); }
+
+bool isCharsPerSecondLine(std::string_view line) {
+  return textAt(line, kEventColumn, "++ Chars per second");
+}
+
+bool hasLineStamp(std::string_view line) { return line.size() >= kStampedLength; }
+
+LastEntryStamp lineStamp(std::string_view line) {
+  return {pairsNumber(line, 1), pairsNumber(line, 11)};
+}
+
+std::string fileNameOf(std::string_view fileLine) {
+  if (fileLine.size() < kNameColumn) return std::string();
+  return withoutPath(upperCase(fileLine.substr(kNameColumn - 1)));
+}
+
+std::string withoutPath(std::string_view name) {
+  if (name.size() < 2) return std::string(name);
+  std::size_t slash = name.find_last_of('\\', name.size() - 2);
+  if (slash == std::string_view::npos) return std::string(name);
+  return std::string(name.substr(slash + 1));
+}
+
+std::string upperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+}  // namespace fl

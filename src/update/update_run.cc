@@ -1,0 +1,156 @@
+// Main-menu choice 1: both lists are brought up to date from the usage log,
+// one pass per list and one chunk of the log at a time. Every chunk is written
+// as soon as it is merged, so a run stopped half-way keeps what it wrote and the
+// next run goes on from the stamps in the files.
+#include "update/update_run.h"
+
+#include <optional>
+#include <string>
+
+#include "display/data_display.h"
+#include "store/data_file.h"
+#include "store/merge.h"
+#include "update/log_reader.h"
+
+namespace fl {
+namespace {
+
+// What one update run carries from chunk to chunk and from pass 1 to pass 2.
+struct RunState {
+  std::optional<UsageLog> log;  // read once, at the first chunk
+  ReaderState reader;
+  MergeSession session;
+  bool previousChunkFilled = false;
+  bool extensionStampRead = false;
+  LastEntryStamp extensionStamp;
+};
+
+enum class AfterChunk { NextChunk, BeginPass2, EndOfRun, BackToMenu };
+
+void beginPass2(MenuPass& pass, RunState& run) {
+  run.session.runningNewCount = 0;
+  run.reader = ReaderState{};
+  pass.passNumber = 2;
+}
+
+void allAccountedFor(Console& console, const std::string& logName) {
+  console.printText("");
+  console.printText("All downloads in " + logName + " have been accounted for.");
+  console.printText("");
+  console.waitForEnter("Hit <Enter> to continue: ");
+}
+
+void capacityExceeded(MenuPass& pass) {
+  Console& console = pass.console;
+  console.clearScreen();
+  console.printText("The data file capacity of", End::Stay);
+  console.printNumber(pass.settings.maxRecords, End::Stay);
+  console.printText("has been exceeded.");
+  console.printText("Choose Configuration Setup from the main menu to");
+  console.printText("allow for more records.");
+  console.printText("");
+  console.waitForEnter("Hit <Enter> ");
+}
+
+AfterChunk afterMerge(MenuPass& pass, MergeResult result, bool moreFollows) {
+  switch (result) {
+    case MergeResult::BackToMenu:
+    case MergeResult::NoNewFilenames:  // a manual entry's ending; not met in an update
+      return AfterChunk::BackToMenu;
+    case MergeResult::NothingNewPass2:
+      return AfterChunk::BeginPass2;
+    case MergeResult::Written:
+      break;
+  }
+  if (moreFollows) return AfterChunk::NextChunk;
+  if (pass.passNumber == 1 && pass.settings.extensionListEnabled()) return AfterChunk::BeginPass2;
+  return AfterChunk::EndOfRun;
+}
+
+// One chunk of either pass, with the list file already loaded.
+AfterChunk runChunk(MenuPass& pass, RunState& run) {
+  Console& console = pass.console;
+  const std::string logName = pass.settings.usageLogFile();
+  if (!run.previousChunkFilled) console.clearScreen();
+  console.printText(std::string("Reading ") + pass.currentListFile() + " and " + logName, End::Stay);
+  if (pass.passNumber == 1 && pass.settings.extensionListEnabled() && !run.extensionStampRead) {
+    run.extensionStamp = readExtensionStamp(pass.files);
+    run.extensionStampRead = true;
+  }
+  if (!run.log) run.log.emplace(pass.files.readAll(logName));
+
+  LogChunk chunk = ReadLogChunk(console, *run.log, pass.records.stamp, run.reader,
+                                static_cast<long>(pass.settings.logBufferLines));
+  ChunkNames found = ScanLogChunk(console, chunk, run.reader);
+  console.printText("");
+
+  // A chunk stopped by the cap on names is followed by more of the log, just
+  // like one that filled the buffer.
+  const bool moreFollows = !chunk.logEnd || found.capped;
+  run.previousChunkFilled = moreFollows;
+
+  if (found.names.empty()) {
+    // A stretch of the log without a complete download: the stamp cannot move,
+    // so the reader goes on below it instead of ending the pass there.
+    if (moreFollows) return AfterChunk::NextChunk;
+    if (pass.passNumber == 1 && run.extensionStampRead &&
+        isNewer(pass.records.stamp, run.extensionStamp)) {
+      return AfterChunk::BeginPass2;  // the extension list is behind: catch it up
+    }
+    allAccountedFor(console, logName);
+    return AfterChunk::BackToMenu;
+  }
+
+  const long onDisk = pass.records.count();
+  long count = onDisk;
+  long appended = 0;
+  for (const std::string& name : found.names) {
+    ++count;
+    if (count <= pass.records.room) {
+      pass.records.names.push_back(name);
+      ++appended;
+    }
+  }
+  if (count > pass.records.room) {
+    capacityExceeded(pass);
+    return AfterChunk::BackToMenu;
+  }
+
+  MergeResult result;
+  if (pass.passNumber == 2) {
+    console.printText("");
+    printSortingMessage(console, run.session, onDisk, appended, true);
+    result = ExtenMerge(pass, run.session, appended, moreFollows, found.stampToWrite,
+                        MergeSource::UpdateRun);
+  } else {
+    result = AlphaMerge(pass, run.session, appended, moreFollows, found.stampToWrite,
+                        MergeSource::UpdateRun);
+  }
+  return afterMerge(pass, result, moreFollows);
+}
+
+}  // namespace
+
+void UpdateRun(MenuPass& pass) {
+  RunState run;
+  bool listLoaded = true;  // the menu pass loaded ALPHA.FLG before handing over
+  for (;;) {
+    if (!listLoaded && LoadListFile(pass) == LoadOutcome::Refused) return;
+    listLoaded = false;
+    switch (runChunk(pass, run)) {
+      case AfterChunk::NextChunk:
+        break;
+      case AfterChunk::BeginPass2:
+        beginPass2(pass, run);
+        break;
+      case AfterChunk::EndOfRun:
+        pass.console.printText("");
+        DataDisplay(pass, DisplayEntry::UpdateRun);
+        return;
+      case AfterChunk::BackToMenu:
+        return;
+    }
+  }
+}
+
+}  // namespace fl

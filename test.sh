@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Fetchledger with every test and runs them all.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/install-deps.sh
+cmake -S . -B build -DFETCHLEDGER_TESTS=ON
+cmake --build build -j2
+ctest --test-dir build --output-on-failure -j2

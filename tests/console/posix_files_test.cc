@@ -1,0 +1,333 @@
+// The file services on a real temporary folder: names found whatever their
+// case, DOS paths and drives, the codes of each failure, and files replaced as
+// a whole or not at all (with the fault-injecting wrapper for a full disk).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "console/field_reader.h"
+#include "console/host_error.h"
+#include "console/host_files.h"
+#include "support/fault_files.h"
+#include "support/temp_folder.h"
+
+namespace fl {
+namespace {
+
+using test::FaultInjectingFiles;
+using test::FileOperation;
+using test::ScopedEnvironment;
+using test::TempFolder;
+
+int codeOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const HostError& error) {
+    return error.code();
+  }
+  return 0;
+}
+
+void writeFile(HostFiles& files, const std::string& name, const std::string& contents) {
+  auto writer = files.openWrite(name);
+  writer->write(contents);
+  writer->commit();
+}
+
+class PosixFilesTest : public ::testing::Test {
+ protected:
+  TempFolder folder_;
+  std::unique_ptr<HostFiles> files_ = makePosixFiles(folder_.path());
+};
+
+TEST_F(PosixFilesTest, FindsNamesWhateverTheirCase) {
+  folder_.write("SETUP.FLG", "settings");
+  folder_.write("Telix/Logs/telix.use", "log");
+
+  EXPECT_EQ(files_->readAll("setup.flg"), "settings");
+  EXPECT_TRUE(files_->exists("Setup.Flg"));
+  EXPECT_EQ(files_->readAll("TELIX\\LOGS\\TELIX.USE"), "log");
+  EXPECT_EQ(files_->readAll("telix/logs\\Telix.Use"), "log");
+  EXPECT_FALSE(files_->exists("telix"));  // a folder is not a file
+}
+
+TEST_F(PosixFilesTest, PrefersTheExactSpellingWhenTwoNamesDifferOnlyInCase) {
+  folder_.write("a.txt", "lower");
+  folder_.write("A.TXT", "upper");
+
+  EXPECT_EQ(files_->readAll("a.txt"), "lower");
+  EXPECT_EQ(files_->readAll("A.TXT"), "upper");
+}
+
+TEST_F(PosixFilesTest, ReplacingKeepsTheNameOnDiskAndItsPermissions) {
+  folder_.write("setup.flg", "old");
+  ASSERT_EQ(::chmod((folder_ / "setup.flg").c_str(), 0640), 0);
+
+  writeFile(*files_, "SETUP.FLG", "new");
+
+  EXPECT_EQ(folder_.entries(), (std::set<std::string>{"setup.flg"}));
+  EXPECT_EQ(folder_.read("setup.flg"), "new");
+  struct stat st;
+  ASSERT_EQ(::stat((folder_ / "setup.flg").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(PosixFilesTest, CreatesANewFileUnderTheNameAsGiven) {
+  writeFile(*files_, "ALPHA.FLG", "x");
+  writeFile(*files_, "My Notes.txt", "y");
+
+  EXPECT_EQ(folder_.entries(), (std::set<std::string>{"ALPHA.FLG", "My Notes.txt"}));
+  struct stat st;
+  ASSERT_EQ(::stat((folder_ / "ALPHA.FLG").c_str(), &st), 0);
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+}
+
+TEST_F(PosixFilesTest, OldFileStaysWholeUntilCommitAndAfterAnAbandonedWriter) {
+  folder_.write("ALPHA.FLG", "old contents");
+  {
+    auto writer = files_->openWrite("alpha.flg");
+    writer->write(std::string(200000, 'x'));  // more than any buffer
+    EXPECT_EQ(folder_.read("ALPHA.FLG"), "old contents");
+  }
+  EXPECT_EQ(folder_.read("ALPHA.FLG"), "old contents");
+  EXPECT_EQ(folder_.entries(), (std::set<std::string>{"ALPHA.FLG"}));
+}
+
+TEST_F(PosixFilesTest, LargeContentsSurviveTheRoundTrip) {
+  std::string contents;
+  for (int i = 0; contents.size() < 3'000'000; ++i)
+    contents += "NAME" + std::to_string(i) + ".ZIP\r\n";
+  {
+    auto writer = files_->openWrite("BIG.FLG");
+    writer->write(contents.substr(0, 10));
+    writer->write(contents.substr(10, 100000));
+    writer->write(contents.substr(100010));
+    writer->commit();
+  }
+  EXPECT_EQ(files_->readAll("big.flg"), contents);
+}
+
+TEST_F(PosixFilesTest, FullDiskLeavesTheOldFileWholeAndNoTemporaryFile) {
+  folder_.write("ALPHA.FLG", "Fetchledger v2.4\r\nOLD.ZIP\r\n");
+  FaultInjectingFiles faulty(*files_);
+  faulty.diskFullAfter(10);
+
+  OutputFile out(faulty, "alpha.flg");
+  int code = codeOf([&] {
+    for (int i = 0; i < 10; ++i) out.writeLine("NEWNAME.ZIP");
+  });
+  EXPECT_EQ(code, ErrorCode::kDiskFull);
+  EXPECT_EQ(codeOf([&] { out.close(); }), ErrorCode::kDiskFull);
+
+  EXPECT_EQ(folder_.read("ALPHA.FLG"), "Fetchledger v2.4\r\nOLD.ZIP\r\n");
+  EXPECT_EQ(folder_.entries(), (std::set<std::string>{"ALPHA.FLG"}));
+  EXPECT_EQ(faulty.bytesWritten(), 10u);
+}
+
+TEST_F(PosixFilesTest, FaultWrapperRefusesChosenNamesAndCountsCalls) {
+  folder_.write("TELIX.USE", "log");
+  FaultInjectingFiles faulty(*files_);
+  faulty.refuse(FileOperation::Probe, "my.bak", ErrorCode::kBadFileName);
+
+  EXPECT_EQ(codeOf([&] { faulty.probe("MY.BAK"); }), ErrorCode::kBadFileName);
+  EXPECT_EQ(codeOf([&] { faulty.probe("OTHER.BAK"); }), 0);
+  EXPECT_EQ(faulty.readAll("telix.use"), "log");
+  EXPECT_EQ(faulty.count(FileOperation::Probe), 2);
+  EXPECT_EQ(faulty.count(FileOperation::Probe, "my.bak"), 1);
+  EXPECT_EQ(faulty.count(FileOperation::Read, "TELIX.USE"), 1);
+  EXPECT_FALSE(folder_.entries().count("MY.BAK"));
+  EXPECT_TRUE(folder_.entries().count("OTHER.BAK"));
+}
+
+// Each failure with the code the original run-time gave it.
+struct FailureCase {
+  const char* description;
+  std::function<void(HostFiles&)> action;
+  int code;
+};
+
+TEST_F(PosixFilesTest, FailuresCarryTheirCodes) {
+  folder_.write("FILE.TXT", "x");
+  folder_.write("SUB/INNER.TXT", "y");
+  ScopedEnvironment noDriveQ("FETCHLEDGER_DRIVE_Q", std::nullopt);
+  const std::vector<FailureCase> cases = {
+      {"read of a missing file", [](HostFiles& f) { f.readAll("NOFILE.TXT"); }, 53},
+      {"delete of a missing file", [](HostFiles& f) { f.deleteFile("NOFILE.TXT"); }, 53},
+      {"read below a missing folder", [](HostFiles& f) { f.readAll("NODIR\\X.TXT"); }, 76},
+      {"write below a missing folder", [](HostFiles& f) { f.openWrite("NODIR\\X.TXT"); }, 76},
+      {"probe below a missing folder", [](HostFiles& f) { f.probe("nodir/x.txt"); }, 76},
+      {"a file used as a folder", [](HostFiles& f) { f.readAll("FILE.TXT\\X"); }, 76},
+      {"a drive that is not set up", [](HostFiles& f) { f.readAll("Q:\\X.TXT"); }, 76},
+      {"listing a missing folder", [](HostFiles& f) { f.listDirectory("NODIR"); }, 76},
+      {"reading a folder", [](HostFiles& f) { f.readAll("sub"); }, 75},
+      {"probing a folder", [](HostFiles& f) { f.probe("SUB"); }, 75},
+      {"writing over a folder", [](HostFiles& f) { f.openWrite("SUB"); }, 75},
+      {"deleting a folder", [](HostFiles& f) { f.deleteFile("SUB"); }, 75},
+      {"a name ending in a separator", [](HostFiles& f) { f.openWrite("SUB\\"); }, 64},
+      {"a name far too long", [](HostFiles& f) { f.readAll(std::string(300, 'A')); }, 64},
+  };
+  for (const FailureCase& c : cases) {
+    EXPECT_EQ(codeOf([&] { c.action(*files_); }), c.code) << c.description;
+  }
+  EXPECT_EQ(folder_.entries(), (std::set<std::string>{"FILE.TXT", "SUB"}));
+  EXPECT_EQ(folder_.entries("SUB"), (std::set<std::string>{"INNER.TXT"}));
+}
+
+TEST_F(PosixFilesTest, NamesDosWouldRefuseAreBadFileNames) {
+  const std::vector<std::string> names = {"",
+                                          "A*.TXT",
+                                          "A?.TXT",
+                                          "\"Q\".TXT",
+                                          "<A.TXT",
+                                          "A>.TXT",
+                                          "A|B",
+                                          std::string("A\x01") + "B",
+                                          std::string("A\0B", 3),
+                                          "   "};
+  for (const std::string& name : names) {
+    EXPECT_EQ(codeOf([&] { files_->readAll(name); }), ErrorCode::kBadFileName) << name;
+    EXPECT_EQ(codeOf([&] { files_->openWrite(name); }), ErrorCode::kBadFileName) << name;
+    EXPECT_EQ(codeOf([&] { files_->probe(name); }), ErrorCode::kBadFileName) << name;
+    EXPECT_EQ(codeOf([&] { files_->deleteFile(name); }), ErrorCode::kBadFileName) << name;
+    EXPECT_FALSE(files_->exists(name)) << name;
+  }
+  EXPECT_TRUE(folder_.entries().empty());
+}
+
+TEST_F(PosixFilesTest, RefusedAccessIsAPathFileAccessError) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  folder_.write("LOCKED/DATA.FLG", "x");
+  ASSERT_EQ(::chmod((folder_ / "LOCKED/DATA.FLG").c_str(), 0), 0);
+  ASSERT_EQ(::chmod((folder_ / "LOCKED").c_str(), 0500), 0);
+
+  EXPECT_EQ(codeOf([&] { files_->readAll("locked\\data.flg"); }), ErrorCode::kPathFileAccess);
+  EXPECT_EQ(codeOf([&] { files_->openWrite("locked\\new.flg"); }), ErrorCode::kPathFileAccess);
+  EXPECT_EQ(codeOf([&] { files_->deleteFile("locked\\data.flg"); }), ErrorCode::kPathFileAccess);
+}
+
+TEST_F(PosixFilesTest, ProbeCreatesAMissingFileEmptyAndLeavesAnExistingOneAlone) {
+  folder_.write("alpha.bak", "kept");
+
+  files_->probe("ALPHA.BAK");
+  files_->probe("EXTEN.BAK");
+
+  EXPECT_EQ(folder_.entries(), (std::set<std::string>{"alpha.bak", "EXTEN.BAK"}));
+  EXPECT_EQ(folder_.read("alpha.bak"), "kept");
+  EXPECT_EQ(folder_.read("EXTEN.BAK"), "");
+}
+
+TEST_F(PosixFilesTest, DeleteRemovesTheFileWhateverTheCase) {
+  folder_.write("Temp.Flg", "x");
+  files_->deleteFile("TEMP.FLG");
+  EXPECT_TRUE(folder_.entries().empty());
+  EXPECT_EQ(codeOf([&] { files_->deleteFile("temp.flg"); }), ErrorCode::kFileNotFound);
+}
+
+TEST_F(PosixFilesTest, DrivesMapToFoldersFromTheEnvironment) {
+  TempFolder drive;
+  drive.write("Telix/TELIX.USE", "log");
+  ScopedEnvironment driveC("FETCHLEDGER_DRIVE_C", drive.path());
+
+  EXPECT_EQ(files_->readAll("c:\\telix\\telix.use"), "log");
+  EXPECT_EQ(files_->readAll("C:TELIX\\TELIX.USE"), "log");
+  EXPECT_EQ(files_->readAll("C:/Telix/Telix.Use"), "log");
+  writeFile(*files_, "C:\\TELIX\\ALPHA.BAK", "copy");
+  EXPECT_EQ(drive.read("Telix/ALPHA.BAK"), "copy");
+  EXPECT_EQ(files_->listDirectory("C:\\").size(), 1u);
+}
+
+TEST_F(PosixFilesTest, CurrentDirectoryIsADosPathInsideAMappedDrive) {
+  TempFolder drive;
+  drive.write("Telix/Work/SETUP.FLG", "s");
+  ScopedEnvironment driveD("FETCHLEDGER_DRIVE_D", drive.path());
+  auto inside = makePosixFiles(drive / "Telix/Work");
+  auto atRoot = makePosixFiles(drive.path());
+
+  EXPECT_EQ(inside->currentDirectoryText(), "D:\\Telix\\Work");
+  EXPECT_EQ(atRoot->currentDirectoryText(), "D:\\");
+  // From inside the drive, a leading backslash starts at its root.
+  EXPECT_EQ(inside->readAll("\\TELIX\\WORK\\SETUP.FLG"), "s");
+}
+
+TEST_F(PosixFilesTest, CurrentDirectoryOutsideEveryDriveIsTheHostPath) {
+  char* real = ::realpath(folder_.path().c_str(), nullptr);
+  ASSERT_NE(real, nullptr);
+  std::string expected = real;
+  std::free(real);
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (const char* mapped = std::getenv(("FETCHLEDGER_DRIVE_" + std::string(1, letter)).c_str())) {
+      GTEST_SKIP() << "drive " << letter << " is mapped to " << mapped << " in this environment";
+    }
+  }
+  EXPECT_EQ(files_->currentDirectoryText(), expected);
+  // The host path reads back as a name prefix, as the settings use it.
+  folder_.write("TELIX.USE", "log");
+  EXPECT_EQ(files_->readAll(files_->currentDirectoryText() + "\\telix.use"), "log");
+}
+
+TEST_F(PosixFilesTest, ListsADirectoryWithSizesAndFolders) {
+  folder_.write("Files/B.ZIP", "12345");
+  folder_.write("Files/a.txt", "");
+  folder_.write("Files/Sub/X", "x");
+
+  std::vector<DirectoryEntry> entries = files_->listDirectory("FILES");
+
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].name, "B.ZIP");
+  EXPECT_EQ(entries[0].size, 5u);
+  EXPECT_FALSE(entries[0].isDirectory);
+  EXPECT_EQ(entries[1].name, "Sub");
+  EXPECT_TRUE(entries[1].isDirectory);
+  EXPECT_EQ(entries[2].name, "a.txt");
+  EXPECT_GT(entries[2].modified, 0);
+  EXPECT_EQ(files_->listDirectory("").size(), 1u);
+}
+
+TEST_F(PosixFilesTest, SameFileSeesOneFileUnderTwoSpellings) {
+  folder_.write("ALPHA.FLG", "a");
+  folder_.write("EXTEN.FLG", "a");
+  EXPECT_TRUE(files_->sameFile("alpha.flg", "ALPHA.FLG"));
+  EXPECT_FALSE(files_->sameFile("ALPHA.FLG", "EXTEN.FLG"));
+  EXPECT_FALSE(files_->sameFile("ALPHA.FLG", "ALPHA.BAK"));
+}
+
+TEST_F(PosixFilesTest, OutputFileWritesOneValuePerLineWithCrLf) {
+  OutputFile out(*files_, "SETUP.FLG");
+  out.writeLine("TELIX.USE");
+  out.writeLine("");
+  out.writeLine(1000.0f);
+  out.writeLine(0.5f);
+  out.close();
+  out.close();  // closing a closed handle does nothing
+
+  EXPECT_EQ(folder_.read("SETUP.FLG"), "TELIX.USE\r\n\r\n 1000 \r\n .5 \r\n");
+  EXPECT_EQ(codeOf([&] { out.writeLine("late"); }), ErrorCode::kBadFileNameOrNumber);
+
+  FieldReader in = openRead(*files_, "setup.flg");
+  EXPECT_EQ(in.readField(), "TELIX.USE");
+  EXPECT_EQ(in.readField(), "");
+  EXPECT_EQ(in.readNumber(), 1000.0f);
+  EXPECT_EQ(in.readNumber(), 0.5f);
+  EXPECT_TRUE(in.atEnd());
+}
+
+TEST_F(PosixFilesTest, OutputFileDroppedWithoutCloseKeepsTheOldFile) {
+  folder_.write("ALPHAPRN.FLG", "old report");
+  {
+    OutputFile out(*files_, "alphaprn.flg");
+    out.writeLine("new report");
+  }
+  EXPECT_EQ(folder_.read("ALPHAPRN.FLG"), "old report");
+  EXPECT_EQ(folder_.entries(), (std::set<std::string>{"ALPHAPRN.FLG"}));
+}
+
+TEST_F(PosixFilesTest, OpenReadOfAMissingFileIsFileNotFound) {
+  EXPECT_EQ(codeOf([&] { openRead(*files_, "curdir.flg"); }), ErrorCode::kFileNotFound);
+}
+
+}  // namespace
+}  // namespace fl

@@ -1,0 +1,369 @@
+// The merges on the virtual screen. Each test puts a loaded list and its new
+// names into a pass, calls AlphaMerge or ExtenMerge as the update run or the
+// manual entry does, and reads back the rows, the bells and the files written.
+#include "store/merge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/host_error.h"
+#include "store/pass_on_screen.h"
+
+namespace fl::test {
+namespace {
+
+const LastEntryStamp kLoaded{930401, 90500};
+const LastEntryStamp kNewer{930415, 101010};
+
+std::string dots(int count) { return std::string(static_cast<std::size_t>(count), '.'); }
+
+// ---- The "Sorting" line. --------------------------------------------------
+
+TEST(SortingMessage, SaysEntryForOneAndEntriesForMore) {
+  struct Case {
+    long onDisk, k;
+    bool byExtension;
+    std::string row;
+  } cases[] = {
+      {523, 3, false, "Sorting 523 records on disk plus 3 new entries alphabetically"},
+      {523, 1, false, "Sorting 523 records on disk plus 1 new entry alphabetically"},
+      {0, 2, true, "Sorting 0 records on disk plus 2 new entries by extension"},
+      {10, 1, true, "Sorting 10 records on disk plus 1 new entry by extension"},
+  };
+  for (const Case& c : cases) {
+    PassOnScreen s("", {});
+    MergeSession session;
+    session.runningNewCount = 4;
+    printSortingMessage(s.console(), session, c.onDisk, c.k, c.byExtension);
+    EXPECT_EQ(s.row(1), c.row);
+    // No line end: the dots follow on the same line.
+    EXPECT_EQ(s.cursorRow(), 1);
+    EXPECT_EQ(s.cursorColumn(), static_cast<int>(c.row.size()) + 1);
+    EXPECT_EQ(session.runningNewCount, 4 + c.k);
+  }
+}
+
+TEST(SortingMessage, PrintsNothingForNoNewName) {
+  PassOnScreen s("", {});
+  MergeSession session;
+  session.runningNewCount = 4;
+  printSortingMessage(s.console(), session, 523, 0, false);
+  EXPECT_EQ(s.row(1), "");
+  EXPECT_EQ(s.cursorColumn(), 1);
+  EXPECT_EQ(session.runningNewCount, 4);
+}
+
+// ---- AlphaMerge: dots, order, what is written. ----------------------------
+
+TEST(AlphaMerge, OneDotPerNewNameThenOnePerOrderingPass) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> recorded, added, written;
+    int dots;
+  } cases[] = {
+      {"a name that belongs at the end", {"AA", "AB", "AC"}, {"AD"}, {"AA", "AB", "AC", "AD"}, 2},
+      {"placed in front of its neighbour, one swap",
+       {"AA", "AB", "AC"},
+       {"ACZ"},
+       {"AA", "AB", "AC", "ACZ"},
+       3},
+      {"two names that find no slot, in reverse",
+       {"AA", "AB", "AC"},
+       {"ZZ", "ZA"},
+       {"AA", "AB", "AC", "ZA", "ZZ"},
+       4},
+      {"nothing recorded yet", {}, {"B", "A"}, {"A", "B"}, 4},
+  };
+  for (const Case& c : cases) {
+    PassOnScreen s("", {});
+    s.holds(c.recorded, c.added);
+    MergeSession session;
+    long k = static_cast<long>(c.added.size());
+    MergeResult result = AlphaMerge(s.pass(), session, k, false, kNewer, MergeSource::UpdateRun);
+    EXPECT_EQ(result, MergeResult::Written) << c.what;
+    std::string sorting = "Sorting " + std::to_string(c.recorded.size()) +
+                          " records on disk plus " + std::to_string(k) +
+                          (k == 1 ? " new entry" : " new entries") + " alphabetically";
+    EXPECT_EQ(s.row(1), sorting + dots(c.dots)) << c.what;
+    EXPECT_EQ(s.row(2), "") << c.what;
+    EXPECT_EQ(s.cursorRow(), 3) << c.what;
+    EXPECT_EQ(s.cursorColumn(), 1) << c.what;
+    EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, c.written)) << c.what;
+    EXPECT_EQ(session.carriedCount, k) << c.what;
+  }
+}
+
+TEST(AlphaMerge, DotsRunOnToTheNextRow) {
+  std::vector<std::string> added;
+  for (int i = 29; i >= 0; --i) added.push_back("N" + std::to_string(10 + i));
+  PassOnScreen s("", {});
+  s.holds({}, added);
+  MergeSession session;
+  AlphaMerge(s.pass(), session, 30, false, kNewer, MergeSource::UpdateRun);
+  // 30 placement dots and 30 passes (the smallest name stands behind 29 greater).
+  std::string line = "Sorting 0 records on disk plus 30 new entries alphabetically" + dots(60);
+  EXPECT_EQ(s.row(1), line.substr(0, 80));
+  EXPECT_EQ(s.row(2), line.substr(80));
+  EXPECT_EQ(s.row(3), "");
+  EXPECT_EQ(s.cursorRow(), 4);
+}
+
+// ---- Duplicates. ----------------------------------------------------------
+
+TEST(AlphaMerge, ReportsADuplicateWithTheRunningCountAtColumn64) {
+  PassOnScreen s("", {});
+  s.holds({"A.ZIP", "B.ZIP"}, {"B.ZIP", "C.ZIP"});
+  MergeSession session;
+  EXPECT_EQ(AlphaMerge(s.pass(), session, 2, false, kNewer, MergeSource::UpdateRun),
+            MergeResult::Written);
+  EXPECT_EQ(s.row(1), "Sorting 2 records on disk plus 2 new entries alphabetically" + dots(3));
+  EXPECT_EQ(s.row(2), "");
+  EXPECT_EQ(s.row(3), duplicateRow("B.ZIP", 1));
+  EXPECT_EQ(s.row(4), "");  // after the reports
+  EXPECT_EQ(s.cursorRow(), 5);
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"A.ZIP", "B.ZIP", "C.ZIP"}));
+  EXPECT_EQ(session.runningNewCount, 1);
+  EXPECT_EQ(session.carriedCount, 2);  // as it was before the removal
+}
+
+TEST(AlphaMerge, ReportsDuplicatesFromTheEndOfTheListBackwards) {
+  PassOnScreen s("", {});
+  s.holds({"A", "B"}, {"A", "B", "B", "C"});
+  MergeSession session;
+  AlphaMerge(s.pass(), session, 4, false, kNewer, MergeSource::UpdateRun);
+  EXPECT_EQ(s.row(3), duplicateRow("B", 3));
+  EXPECT_EQ(s.row(4), duplicateRow("B", 2));
+  EXPECT_EQ(s.row(5), duplicateRow("A", 1));
+  EXPECT_EQ(s.row(6), "");
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"A", "B", "C"}));
+}
+
+TEST(AlphaMerge, TwoNewCopiesOfARecordedNameAreBothRemoved) {
+  PassOnScreen s("", {});
+  s.holds({"GAME.ZIP"}, {"GAME.ZIP", "GAME.ZIP", "ZED.ZIP"});
+  MergeSession session;
+  AlphaMerge(s.pass(), session, 3, false, kNewer, MergeSource::UpdateRun);
+  EXPECT_EQ(s.row(3), duplicateRow("GAME.ZIP", 2));
+  EXPECT_EQ(s.row(4), duplicateRow("GAME.ZIP", 1));
+  EXPECT_EQ(s.row(5), "");
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"GAME.ZIP", "ZED.ZIP"}));
+}
+
+TEST(AlphaMerge, KeepsDuplicatesWhileMoreOfTheLogFollows) {
+  PassOnScreen s("", {});
+  s.holds({"A.ZIP"}, {"A.ZIP"});
+  MergeSession session;
+  EXPECT_EQ(AlphaMerge(s.pass(), session, 1, true, kNewer, MergeSource::UpdateRun),
+            MergeResult::Written);
+  EXPECT_EQ(s.row(3), "");
+  EXPECT_EQ(s.cursorRow(), 3);
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"A.ZIP", "A.ZIP"}));
+}
+
+// ---- Nothing new. ---------------------------------------------------------
+
+TEST(AlphaMerge, EveryNameRecordedWithoutTheExtensionListAsksForEnter) {
+  PassOnScreen s("\r", {.sortByExtension = "DISABLED"});
+  const std::string onDisk = dataFile(kLoaded, {"A.ZIP", "B.ZIP"});
+  s.writeFile("ALPHA.FLG", onDisk);
+  s.writeFile("TEMP.FLG", crlf({"B.ZIP"}));
+  s.holds({"A.ZIP", "B.ZIP"}, {"B.ZIP"});
+  MergeSession session;
+  EXPECT_EQ(AlphaMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun),
+            MergeResult::BackToMenu);
+  EXPECT_EQ(s.row(1), "Sorting 2 records on disk plus 1 new entry alphabetically" + dots(2));
+  EXPECT_EQ(s.row(3), duplicateRow("B.ZIP", 0));
+  EXPECT_EQ(s.row(4), "");
+  EXPECT_EQ(s.row(5), "");
+  const std::string prompt = "There are no new entries.  Hit <Enter> ";
+  ASSERT_EQ(s.waits().size(), 1u);
+  EXPECT_EQ(s.waits()[0].screen.cursorRow(), 6);
+  EXPECT_EQ(s.waits()[0].screen.cursorColumn(), static_cast<int>(prompt.size()) + 1);
+  EXPECT_EQ(s.row(6), "There are no new entries.  Hit <Enter>");
+  EXPECT_EQ(s.keysLeft(), 0u);
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), onDisk);
+  EXPECT_FALSE(s.hasFile("TEMP.FLG"));
+}
+
+TEST(AlphaMerge, EveryNameRecordedWithTheExtensionListGoesOnToPass2Unwritten) {
+  PassOnScreen s("", {});
+  s.holds({"A.ZIP", "B.ZIP"}, {"B.ZIP", "A.ZIP"});
+  MergeSession session;
+  EXPECT_EQ(AlphaMerge(s.pass(), session, 2, false, kNewer, MergeSource::UpdateRun),
+            MergeResult::NothingNewPass2);
+  EXPECT_EQ(s.row(3), duplicateRow("B.ZIP", 1));
+  EXPECT_EQ(s.row(4), duplicateRow("A.ZIP", 0));
+  EXPECT_EQ(s.cursorRow(), 5);
+  EXPECT_TRUE(s.waits().empty());
+  EXPECT_FALSE(s.hasFile("ALPHA.FLG"));
+}
+
+// Whether anything is new is decided by the list, not by the count of new
+// names left: duplicates already on disk must not hide a new name.
+TEST(AlphaMerge, AnOldDuplicateOnDiskDoesNotHideANewName) {
+  PassOnScreen s("", {.sortByExtension = "DISABLED"});
+  s.holds({"A.ZIP", "A.ZIP", "B.ZIP"}, {"C.ZIP"});
+  MergeSession session;
+  EXPECT_EQ(AlphaMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun),
+            MergeResult::Written);
+  EXPECT_EQ(s.row(3), duplicateRow("A.ZIP", 0));  // the count still says what it always said
+  EXPECT_EQ(s.row(4), "");
+  EXPECT_TRUE(s.waits().empty());
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"A.ZIP", "B.ZIP", "C.ZIP"}));
+}
+
+TEST(AlphaMerge, ADuplicateWrittenByAnEarlierChunkDoesNotHideANewName) {
+  const LastEntryStamp firstChunk{930410, 80000};
+  PassOnScreen s("", {});
+  s.holds({"A.ZIP"}, {"B.ZIP", "A.ZIP"});
+  MergeSession session;
+  AlphaMerge(s.pass(), session, 2, true, firstChunk, MergeSource::UpdateRun);
+  ASSERT_EQ(s.readFile("ALPHA.FLG"), dataFile(firstChunk, {"A.ZIP", "A.ZIP", "B.ZIP"}));
+
+  s.pass().records.names.push_back("C.ZIP");  // the last chunk's name
+  EXPECT_EQ(AlphaMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun),
+            MergeResult::Written);
+  EXPECT_EQ(s.row(3), "Sorting 3 records on disk plus 1 new entry alphabetically" + dots(2));
+  EXPECT_EQ(s.row(5), duplicateRow("A.ZIP", 2));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"A.ZIP", "B.ZIP", "C.ZIP"}));
+}
+
+TEST(AlphaMerge, AListCleanedOfOldDuplicatesIsWritten) {
+  PassOnScreen s("", {.sortByExtension = "DISABLED"});
+  s.holds({"A", "A", "B"}, {"B"});
+  MergeSession session;
+  EXPECT_EQ(AlphaMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun),
+            MergeResult::Written);
+  EXPECT_EQ(s.row(3), duplicateRow("B", 0));
+  EXPECT_EQ(s.row(4), duplicateRow("A", -1));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"A", "B"}));
+}
+
+// ---- Manual entry. --------------------------------------------------------
+
+TEST(AlphaMerge, ManualEntryCarriesTheTypedNamesToTheExtensionPass) {
+  struct Case {
+    std::string sortByExtension;
+    std::vector<std::string> added;
+    MergeResult result;
+    bool tempFile;
+  } cases[] = {
+      {"ENABLED", {"Z.ZIP", "B.ZIP"}, MergeResult::Written, true},
+      {"ENABLED", {"A.ZIP"}, MergeResult::NothingNewPass2, true},
+      {"DISABLED", {"Z.ZIP", "B.ZIP"}, MergeResult::Written, false},
+  };
+  for (const Case& c : cases) {
+    PassOnScreen s("", {.sortByExtension = c.sortByExtension}, 4);
+    s.holds({"A.ZIP"}, c.added);
+    MergeSession session;
+    long k = static_cast<long>(c.added.size());
+    EXPECT_EQ(AlphaMerge(s.pass(), session, k, false, kLoaded, MergeSource::ManualEntry), c.result);
+    EXPECT_EQ(session.carriedCount, k);
+    ASSERT_EQ(s.hasFile("TEMP.FLG"), c.tempFile) << c.sortByExtension;
+    if (c.tempFile) {
+      EXPECT_EQ(s.readFile("TEMP.FLG"), crlf(c.added));  // in the order typed
+    }
+  }
+}
+
+// ---- ExtenMerge. ----------------------------------------------------------
+
+TEST(ExtenMerge, OrdersByExtensionThenByWholeName) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> recorded, added, written;
+    int dots;
+  } cases[] = {
+      {"no extension first, then ARC before ZIP, equal extensions by name",
+       {"A.ARC", "B.ZIP"},
+       {"README.", "Z.ARC", "A.ZIP", "README", "GAME", "GAME.ZIP"},
+       {"GAME", "README", "README.", "A.ARC", "Z.ARC", "A.ZIP", "B.ZIP", "GAME.ZIP"},
+       8},
+      {"a list copied from the alphabetical one",
+       {"A.ZIP", "B.ARC", "C.EXE"},
+       {"D.ARC"},
+       {"B.ARC", "D.ARC", "C.EXE", "A.ZIP"},
+       4},
+  };
+  for (const Case& c : cases) {
+    PassOnScreen s("", {});
+    s.holds(c.recorded, c.added);
+    MergeSession session;
+    long k = static_cast<long>(c.added.size());
+    EXPECT_EQ(ExtenMerge(s.pass(), session, k, false, kNewer, MergeSource::UpdateRun),
+              MergeResult::Written);
+    EXPECT_EQ(s.row(1), dots(c.dots)) << c.what;
+    EXPECT_EQ(s.row(2), "") << c.what;
+    EXPECT_EQ(s.row(3), "") << c.what;  // the list writer's empty line
+    EXPECT_EQ(s.cursorRow(), 4) << c.what;
+    EXPECT_EQ(s.bells(), 0) << c.what;
+    EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile(kNewer, c.written)) << c.what;
+  }
+}
+
+TEST(ExtenMerge, BeepsForALongListOnTheLastChunk) {
+  struct Case {
+    int recorded;
+    bool moreFollows;
+    int bells;
+  } cases[] = {{500, false, 1}, {500, true, 0}, {499, false, 0}};
+  for (const Case& c : cases) {
+    PassOnScreen s("", {});
+    s.holds(sampleNames(c.recorded), {"ZZZ.ZIP"});
+    MergeSession session;
+    ExtenMerge(s.pass(), session, 1, c.moreFollows, kNewer, MergeSource::UpdateRun);
+    EXPECT_EQ(s.bells(), c.bells) << c.recorded + 1 << " names";
+  }
+}
+
+TEST(ExtenMerge, AnUpdateWritesTheListEvenWhenEveryNameWasRecorded) {
+  PassOnScreen s("", {});
+  s.holds({"A.ZIP"}, {"A.ZIP"});
+  MergeSession session;
+  printSortingMessage(s.console(), session, 1, 1, true);
+  EXPECT_EQ(ExtenMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun),
+            MergeResult::Written);
+  EXPECT_EQ(s.row(1), "Sorting 1 records on disk plus 1 new entry by extension" + dots(2));
+  EXPECT_EQ(s.row(2), "");
+  EXPECT_EQ(s.row(3), duplicateRow("A.ZIP", 0));
+  EXPECT_EQ(s.row(4), "");
+  EXPECT_EQ(s.row(5), "");
+  EXPECT_EQ(s.cursorRow(), 6);
+  EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile(kNewer, {"A.ZIP"}));  // the stamp moves on
+}
+
+TEST(ExtenMerge, AManualEntryWithEveryNameRecordedWritesNothing) {
+  PassOnScreen s("", {}, 4);
+  const std::string onDisk = dataFile(kLoaded, {"A.ZIP", "B.ARC"});
+  s.writeFile("EXTEN.FLG", onDisk);
+  s.holds({"B.ARC", "A.ZIP"}, {"A.ZIP"});
+  MergeSession session;
+  EXPECT_EQ(ExtenMerge(s.pass(), session, 1, false, kLoaded, MergeSource::ManualEntry),
+            MergeResult::NoNewFilenames);
+  EXPECT_EQ(s.row(3), duplicateRow("A.ZIP", -1));
+  EXPECT_EQ(s.cursorRow(), 4);
+  EXPECT_EQ(s.readFile("EXTEN.FLG"), onDisk);
+}
+
+// ---- Failures. ------------------------------------------------------------
+
+TEST(AlphaMerge, AFullDiskLeavesTheOldListWhole) {
+  PassOnScreen s("", {});
+  const std::string onDisk = dataFile(kLoaded, {"A.ZIP"});
+  s.writeFile("ALPHA.FLG", onDisk);
+  s.holds({"A.ZIP"}, {"B.ZIP"});
+  s.files().diskFullAfter(20);
+  MergeSession session;
+  try {
+    AlphaMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun);
+    ADD_FAILURE() << "the write did not fail";
+  } catch (const HostError& error) {
+    EXPECT_EQ(error.code(), ErrorCode::kDiskFull);
+  }
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), onDisk);
+}
+
+}  // namespace
+}  // namespace fl::test

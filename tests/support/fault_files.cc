@@ -1,0 +1,134 @@
+// Fault injection for the file services: the failure paths of every function
+// (a full disk, a refused open) are tested on a real temporary folder with this
+// wrapper in front of it.
+#include "support/fault_files.h"
+
+#include <algorithm>
+
+#include "console/host_error.h"
+
+namespace fl::test {
+namespace {
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
+    return up(x) == up(y);
+  });
+}
+
+}  // namespace
+
+class FaultInjectingFiles::Writer : public FileWriter {
+ public:
+  Writer(FaultInjectingFiles& owner, std::unique_ptr<FileWriter> target, std::string name)
+      : owner_(owner), target_(std::move(target)), name_(std::move(name)) {}
+
+  void write(std::string_view bytes) override {
+    if (full_) throw HostError(ErrorCode::kDiskFull);
+    std::uintmax_t fits = owner_.room(bytes.size());
+    if (fits > 0) {
+      target_->write(bytes.substr(0, static_cast<std::size_t>(fits)));
+      owner_.bytesWritten_ += fits;
+      if (owner_.limited_) owner_.room_ -= fits;
+    }
+    if (fits < bytes.size()) {
+      full_ = true;
+      throw HostError(ErrorCode::kDiskFull);
+    }
+  }
+
+  void commit() override {
+    owner_.enter(FileOperation::Commit, name_);
+    if (full_) throw HostError(ErrorCode::kDiskFull);
+    target_->commit();
+  }
+
+ private:
+  FaultInjectingFiles& owner_;
+  std::unique_ptr<FileWriter> target_;
+  std::string name_;
+  bool full_ = false;  // this writer met the full disk
+};
+
+FaultInjectingFiles::FaultInjectingFiles(HostFiles& target) : target_(target) {}
+
+void FaultInjectingFiles::diskFullAfter(std::uintmax_t bytes) {
+  limited_ = true;
+  room_ = bytes;
+}
+
+void FaultInjectingFiles::refuse(FileOperation operation, const std::string& name, int code) {
+  refusals_.push_back({operation, name, code});
+}
+
+void FaultInjectingFiles::clearFaults() {
+  refusals_.clear();
+  limited_ = false;
+}
+
+int FaultInjectingFiles::count(FileOperation operation) const {
+  return static_cast<int>(std::count_if(
+      calls_.begin(), calls_.end(), [&](const FileCall& c) { return c.operation == operation; }));
+}
+
+int FaultInjectingFiles::count(FileOperation operation, const std::string& name) const {
+  return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const FileCall& c) {
+    return c.operation == operation && sameIgnoringCase(c.name, name);
+  }));
+}
+
+void FaultInjectingFiles::enter(FileOperation operation, const std::string& name) {
+  calls_.push_back({operation, name});
+  for (const Refusal& refusal : refusals_) {
+    if (refusal.operation == operation &&
+        (refusal.name == "*" || sameIgnoringCase(refusal.name, name))) {
+      throw HostError(refusal.code);
+    }
+  }
+}
+
+std::uintmax_t FaultInjectingFiles::room(std::uintmax_t wanted) const {
+  return limited_ ? std::min(wanted, room_) : wanted;
+}
+
+std::string FaultInjectingFiles::readAll(const std::string& name) {
+  enter(FileOperation::Read, name);
+  return target_.readAll(name);
+}
+
+std::unique_ptr<FileWriter> FaultInjectingFiles::openWrite(const std::string& name) {
+  enter(FileOperation::Write, name);
+  return std::make_unique<Writer>(*this, target_.openWrite(name), name);
+}
+
+void FaultInjectingFiles::probe(const std::string& name) {
+  enter(FileOperation::Probe, name);
+  target_.probe(name);
+}
+
+void FaultInjectingFiles::deleteFile(const std::string& name) {
+  enter(FileOperation::Delete, name);
+  target_.deleteFile(name);
+}
+
+bool FaultInjectingFiles::exists(const std::string& name) {
+  enter(FileOperation::Exists, name);
+  return target_.exists(name);
+}
+
+std::vector<DirectoryEntry> FaultInjectingFiles::listDirectory(const std::string& path) {
+  enter(FileOperation::List, path);
+  return target_.listDirectory(path);
+}
+
+std::string FaultInjectingFiles::currentDirectoryText() {
+  enter(FileOperation::CurrentDirectory, "");
+  return target_.currentDirectoryText();
+}
+
+bool FaultInjectingFiles::sameFile(const std::string& first, const std::string& second) {
+  return target_.sameFile(first, second);
+}
+
+}  // namespace fl::test

@@ -1,0 +1,128 @@
+// The scenario fixture: a temporary folder, the program run on a scripted
+// terminal there, and the final screen and files read back.
+#include "support/scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+#include "console/console.h"
+#include "console/host_files.h"
+#include "console/host_shell.h"
+#include "shell/program.h"
+
+namespace fl::test {
+
+namespace fs = std::filesystem;
+
+std::string Outcome::text() const {
+  std::string all;
+  for (int r = 1; r <= Screen::kRows; ++r) all += row(r) + "\n";
+  return all;
+}
+
+Scenario::Scenario() {
+  std::string pattern = (fs::temp_directory_path() / "fetchledger-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  folder_ = pattern;
+  file("SETUP.FLG", setupFile());
+}
+
+Scenario::~Scenario() {
+  std::error_code ignored;
+  fs::remove_all(folder_, ignored);
+}
+
+Scenario& Scenario::file(const std::string& name, const std::string& contents) {
+  std::ofstream out(fs::path(folder_) / name, std::ios::binary | std::ios::trunc);
+  out << contents;
+  return *this;
+}
+
+Scenario& Scenario::remove(const std::string& name) {
+  fs::remove(fs::path(folder_) / name);
+  return *this;
+}
+
+Scenario& Scenario::keys(const std::string& keys) {
+  keys_ += keys;
+  return *this;
+}
+
+Scenario& Scenario::clock(DateTime at) {
+  clock_ = at;
+  return *this;
+}
+
+Outcome Scenario::run() {
+  ScriptedTerminal terminal(keys_);
+  keys_.clear();
+  FixedClock clock(clock_);
+  Console console(terminal, clock);
+  auto files = makePosixFiles(folder_);
+  auto shell = makeBuiltinShell(*files);
+  Outcome outcome;
+  terminal.onWait([&outcome](const Frame& frame) { outcome.frames.push_back(frame); });
+  try {
+    outcome.status = runProgram(console, *files, *shell);
+  } catch (const ScriptExhausted&) {
+    outcome.status = 3;
+  }
+  outcome.screen = console.screen();
+  outcome.bells = terminal.bells();
+  return outcome;
+}
+
+bool Scenario::hasFile(const std::string& name) const {
+  return fs::exists(fs::path(folder_) / name);
+}
+
+std::string Scenario::readFile(const std::string& name) const {
+  std::ifstream in(fs::path(folder_) / name, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+std::string crlf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::string setupFile(const SetupValues& v) {
+  return crlf({v.usageLogName, v.usageLogPath, " " + v.maxRecords + " ", " " + v.logBufferLines + " ",
+               v.sortByExtension, v.backupBeforeUpdate, v.askBackupName, " " + v.matchLength + " "});
+}
+
+namespace {
+std::string numberLine(float value) {
+  std::ostringstream out;
+  out << ' ' << std::setprecision(7) << value << ' ';
+  return out.str();
+}
+}  // namespace
+
+std::string dataFile(LastEntryStamp stamp, const std::vector<std::string>& names,
+                     const std::string& header) {
+  std::vector<std::string> lines = {header, numberLine(stamp.date), numberLine(stamp.time),
+                                    numberLine(static_cast<float>(names.size()))};
+  lines.insert(lines.end(), names.begin(), names.end());
+  return crlf(lines);
+}
+
+std::vector<std::string> sampleNames(int count) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= count; ++i) {
+    std::ostringstream name;
+    name << "NAME" << std::setw(4) << std::setfill('0') << i << ".ZIP";
+    names.push_back(name.str());
+  }
+  return names;
+}
+
+}  // namespace fl::test

@@ -1,0 +1,77 @@
+// Runs the whole program on the virtual screen in a temporary folder, with the
+// files and keys a test gives, and reads the screen and the files back:
+//   Scenario s; s.file("ALPHA.FLG", dataFile({}, names(81)));
+//   auto out = s.keys("2").run();  EXPECT_EQ(out.row(24), "...");
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "console/clock.h"
+#include "console/scripted_terminal.h"
+#include "store/record_list.h"
+
+namespace fl::test {
+
+struct Outcome {
+  Screen screen;
+  int status = -1;          // 0 after Quit, 1 after a fatal error, 3 when the keys ran out
+  int bells = 0;
+  std::vector<Frame> frames;  // one per key wait, before the key
+  std::string row(int r) const { return screen.row(r); }
+  std::string reverse(int r) const { return screen.reverseMask(r); }
+  int cursorRow() const { return screen.cursorRow(); }
+  int cursorColumn() const { return screen.cursorColumn(); }
+  // Every row of the final screen joined with '\n' (for failure messages).
+  std::string text() const;
+};
+
+class Scenario {
+ public:
+  // A fresh temporary folder holding the given SETUP.FLG (default: setupFile()).
+  Scenario();
+  ~Scenario();
+  Scenario(const Scenario&) = delete;
+  Scenario& operator=(const Scenario&) = delete;
+
+  Scenario& file(const std::string& name, const std::string& contents);
+  Scenario& remove(const std::string& name);
+  Scenario& keys(const std::string& keys);
+  Scenario& clock(DateTime at);
+  // Runs the program from its first menu until it ends or the keys run out.
+  Outcome run();
+
+  bool hasFile(const std::string& name) const;
+  std::string readFile(const std::string& name) const;
+  const std::string& folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+  std::string keys_;
+  DateTime clock_{2026, 12, 12, 10, 30, 0};
+};
+
+// Settings file text; fields left at their defaults: "TELIX.USE", "", 1000,
+// 500, "ENABLED", "NO", "yes", 8.
+struct SetupValues {
+  std::string usageLogName = "TELIX.USE";
+  std::string usageLogPath = "";
+  std::string maxRecords = "1000";
+  std::string logBufferLines = "500";
+  std::string sortByExtension = "ENABLED";
+  std::string backupBeforeUpdate = "NO";
+  std::string askBackupName = "yes";
+  std::string matchLength = "8";
+};
+std::string setupFile(const SetupValues& values = {});
+
+// A data file in the program's layout, CR LF lines.
+std::string dataFile(LastEntryStamp stamp, const std::vector<std::string>& names,
+                     const std::string& header = "Fetchledger v2.4");
+// Names NAME0001.ZIP ... in ascending order, count of them.
+std::vector<std::string> sampleNames(int count);
+// Joins lines with CR LF after each.
+std::string crlf(const std::vector<std::string>& lines);
+
+}  // namespace fl::test

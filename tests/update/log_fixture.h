@@ -1,0 +1,86 @@
+// Small usage logs for the reader's tests, built line by line with the columns
+// Telix writes (date in 1-8, time in 11-18, event from 21, file name from 31),
+// and a console on a scripted terminal to watch the dots and dialogs.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/clock.h"
+#include "console/console.h"
+#include "console/scripted_terminal.h"
+
+namespace fl::test {
+
+// A log whose lines are one second apart, starting at the given date; a
+// "++ Chars per second" line carries the time of its "++ File" line.
+class LogBuilder {
+ public:
+  explicit LogBuilder(std::string date = "93-04-15") : date_(std::move(date)) {}
+
+  LogBuilder& date(std::string date) {
+    date_ = std::move(date);
+    return *this;
+  }
+  // A line with date, time and event text, as Telix writes it.
+  LogBuilder& event(const std::string& text) { return raw(stampText() + text); }
+  LogBuilder& download() { return event("Download: Zmodem"); }
+  LogBuilder& file(const std::string& name) { return event("++ File   " + name); }
+  LogBuilder& charsPerSecond() { return raw(lastStamp_ + "++ Chars per second: 1638"); }
+  // A download entry with one completed file per name.
+  LogBuilder& batch(const std::vector<std::string>& names) {
+    download();
+    for (const std::string& name : names) file(name).charsPerSecond();
+    return *this;
+  }
+  // Lines that are no download ("Connect", "Disconnect" ...), each 28+ characters.
+  LogBuilder& others(int count) {
+    for (int i = 0; i < count; ++i) event("Connect to Some BBS");
+    return *this;
+  }
+  LogBuilder& raw(const std::string& line) {
+    lines_.push_back(line);
+    return *this;
+  }
+
+  // The date and time text the next line will carry ("93-04-15  00:00:07  ").
+  std::string stampText() {
+    int s = seconds_++;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s  %02d:%02d:%02d  ", date_.c_str(), s / 3600 % 24,
+                  s / 60 % 60, s % 60);
+    lastStamp_ = text;
+    return text;
+  }
+  const std::vector<std::string>& lines() const { return lines_; }
+  std::size_t size() const { return lines_.size(); }
+  // Every line ended by CR LF.
+  std::string text() const {
+    std::string out;
+    for (const std::string& line : lines_) out += line + "\r\n";
+    return out;
+  }
+
+ private:
+  std::string date_;
+  int seconds_ = 0;
+  std::string lastStamp_ = "xx-xx-xx  xx:xx:xx  ";
+  std::vector<std::string> lines_;
+};
+
+// A console whose typed keys come from a script, with the clock fixed.
+struct TestConsole {
+  explicit TestConsole(std::string keys = "")
+      : terminal(std::move(keys)),
+        clock(DateTime{1993, 4, 15, 12, 0, 0}),
+        console(terminal, clock) {}
+  std::string row(int r) const { return console.screen().row(r); }
+
+  ScriptedTerminal terminal;
+  FixedClock clock;
+  Console console;
+};
+
+}  // namespace fl::test
