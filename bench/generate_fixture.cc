@@ -47,7 +47,7 @@ struct LogWriter {
   std::string stamp() const {
     // 30-day months are enough for a synthetic log; the years run from 98 into the 2000s.
     int year = 98 + day / 360, month = 1 + (day / 30) % 12, dayOfMonth = 1 + day % 30;
-    char text[24];
+    char text[64];
     std::snprintf(text, sizeof text, "%02d-%02d-%02d  %02d:%02d:%02d  ", year % 100, month,
                   dayOfMonth, second / 3600, (second / 60) % 60, second % 60);
     return text;

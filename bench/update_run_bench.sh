@@ -40,7 +40,11 @@ run_case() {
       pipeline
       end=$(now)
       echo "$start $end" > pipeline.time
-      grep -q 'Enter choice:' replay.out || { echo "the run did not end at the menu" >&2; tail -30 replay.out >&2; exit 1; }
+      # The run must have recorded the new names in both lists.
+      for list in ALPHA.FLG EXTEN.FLG; do
+        count=$(sed -n 4p $list | tr -d ' \r')
+        (( count > recorded )) || { echo "$list was not updated" >&2; exit 1; }
+      done
     )
     read -r s e < "$folder/program.time"
     local program

@@ -109,10 +109,16 @@ AfterError fatalReport(MenuPass& pass, int code) {
   Console& console = pass.console;
   console.printText("And it's a fatal error!");
   console.printText("");
-  console.printText(std::string("Make sure that your SETUP.FLG, ") + kAlphaFileName + ", and");
-  console.printText(std::string(kExtenFileName) + " files are in the proper forms as");
-  console.printText(std::string("described near the beginning of FTLG") + kShortVersionText +
-                    ".DOC.");
+  // Built with append: the names are the program's fixed ones.
+  std::string files = "Make sure that your SETUP.FLG, ";
+  files.append(kAlphaFileName).append(", and");
+  console.printText(files);
+  std::string forms = kExtenFileName;
+  forms.append(" files are in the proper forms as");
+  console.printText(forms);
+  std::string documentation = "described near the beginning of FTLG";
+  documentation.append(kShortVersionText).append(".DOC.");
+  console.printText(documentation);
   console.printText("");
   console.printText("Error code =", End::Stay);
   console.printNumber(static_cast<float>(code));
