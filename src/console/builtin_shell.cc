@@ -4,6 +4,7 @@
 // outcome to the caller.
 #include <string_view>
 
+#include "console/ascii_text.h"
 #include "console/console.h"
 #include "console/directory_listing.h"
 #include "console/host_error.h"
@@ -18,21 +19,6 @@ constexpr std::string_view kBlanks = " \t";
 constexpr const char* kOneCopied = "        1 file(s) copied";
 constexpr const char* kNoneCopied = "        0 file(s) copied";
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string lower(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = lowerAscii(c);
-  return result;
-}
-
-std::string_view trim(std::string_view text) {
-  std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
-}
 
 // A file the command interpreter creates gets an upper-case name, as DOS
 // stored every name; an existing file is found whatever its case.
@@ -68,7 +54,7 @@ std::string fieldText(const std::string& text) {
 }
 
 bool isPrinterDevice(std::string_view name) {
-  std::string device = lower(name);
+  std::string device = lowerCase(name);
   if (!device.empty() && device.back() == ':') device.pop_back();
   return device == "lpt1" || device == "prn";
 }
@@ -78,24 +64,24 @@ class BuiltinShell : public HostShell {
   explicit BuiltinShell(HostFiles& files) : files_(files) {}
 
   void runCommand(const std::string& commandLine, Console& console) override {
-    std::string_view line = trim(commandLine);
+    std::string_view line = trimBlanks(commandLine);
     std::size_t verbEnd = 0;
     while (verbEnd < line.size() && ((line[verbEnd] >= 'a' && line[verbEnd] <= 'z') ||
                                      (line[verbEnd] >= 'A' && line[verbEnd] <= 'Z'))) {
       ++verbEnd;
     }
-    std::string verb = lower(line.substr(0, verbEnd));
+    std::string verb = lowerCase(line.substr(0, verbEnd));
     std::string_view rest = line.substr(verbEnd);
     // A verb ends at a blank, a switch, a redirection or the line's end.
     bool verbComplete = rest.empty() || rest.front() == ' ' || rest.front() == '\t' ||
                         rest.front() == '/' || rest.front() == '>' || rest.front() == '\\';
     if (!verbComplete) throw HostError(ErrorCode::kIllegalFunctionCall);
     if (verb == "cd" || verb == "chdir") {
-      changeDirectoryCommand(trim(rest), console);
+      changeDirectoryCommand(trimBlanks(rest), console);
     } else if (verb == "del" || verb == "erase") {
-      deleteCommand(trim(rest), console);
+      deleteCommand(trimBlanks(rest), console);
     } else if (verb == "copy") {
-      copyCommand(trim(rest), console);
+      copyCommand(trimBlanks(rest), console);
     } else if (verb == "dir") {
       runDirectoryCommand(files_, console, rest);
     } else {
@@ -113,7 +99,7 @@ class BuiltinShell : public HostShell {
       return;
     }
     if (arguments.front() != '>') throw HostError(ErrorCode::kIllegalFunctionCall);
-    std::string_view target = trim(arguments.substr(1));
+    std::string_view target = trimBlanks(arguments.substr(1));
     if (target.empty() || target.front() == '>') throw HostError(ErrorCode::kIllegalFunctionCall);
     try {
       OutputFile file(files_, nameToCreate(target));
@@ -142,7 +128,7 @@ class BuiltinShell : public HostShell {
     std::size_t blank = arguments.find_first_of(kBlanks);
     std::string source(arguments.substr(0, blank));
     std::string destination(blank == std::string_view::npos ? std::string_view()
-                                                            : trim(arguments.substr(blank)));
+                                                            : trimBlanks(arguments.substr(blank)));
     if (source.empty()) {
       console.printText("Required parameter missing");
       return;

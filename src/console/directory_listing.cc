@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "console/ascii_text.h"
 #include "console/console.h"
 #include "console/host_error.h"
 #include "console/host_files.h"
@@ -15,24 +16,9 @@
 namespace fl {
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
 constexpr int kWideColumn = 16;
 constexpr int kWideColumns = 5;
 
-char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = upperAscii(c);
-  return result;
-}
-
-std::string_view trim(std::string_view text) {
-  std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
-}
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
@@ -161,7 +147,7 @@ std::string folderText(HostFiles& files, std::string_view folder) {
         if (!components.empty()) components.pop_back();
         continue;
       }
-      components.push_back(dos ? upper(part) : std::string(part));
+      components.push_back(dos ? upperCase(part) : std::string(part));
     }
   };
   if (hasDrive(rest)) {
@@ -235,7 +221,7 @@ bool matchesDosPattern(std::string_view pattern, std::string_view name) {
 
 std::vector<std::string> directoryListingLines(HostFiles& files, std::string_view argument,
                                                ListingStyle style) {
-  std::string path(trim(argument));
+  std::string path(trimBlanks(argument));
   if (hasDrive(path) && !driveIsSetUp(path[0])) {
     return {"Invalid drive specification (set FETCHLEDGER_DRIVE_" +
             std::string(1, upperAscii(path[0])) + ")"};
@@ -280,7 +266,7 @@ std::vector<std::string> directoryListingLines(HostFiles& files, std::string_vie
   }
   std::stable_sort(shown.begin(), shown.end(),
                    [](const DirectoryEntry& a, const DirectoryEntry& b) {
-                     return upper(a.name) < upper(b.name);
+                     return upperCase(a.name) < upperCase(b.name);
                    });
   if (shown.empty()) {
     lines.push_back("File not found");
@@ -315,7 +301,7 @@ void runDirectoryCommand(HostFiles& files, Console& console, std::string_view ar
     }
     std::size_t end = arguments.find_first_of("/ \t", i + 1);
     if (end == std::string_view::npos) end = arguments.size();
-    std::string word = upper(arguments.substr(i + 1, end - i - 1));
+    std::string word = upperCase(arguments.substr(i + 1, end - i - 1));
     if (word == "W") {
       style.wide = true;
     } else if (word == "P") {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <optional>
 
+#include "console/ascii_text.h"
 #include "console/host_error.h"
 #include "console/host_files.h"
 
@@ -41,7 +42,6 @@ int codeForErrno(int error) {
 
 [[noreturn]] void raiseErrno(int error) { throw HostError(codeForErrno(error)); }
 
-char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -2,21 +2,14 @@
 // handler's dialog for a name the system refuses) and the copy.
 #include "store/backup.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "console/ascii_text.h"
 #include "console/host_error.h"
 #include "shell/error_handler.h"
 
 namespace fl {
 namespace {
-
-std::string upperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  return text;
-}
 
 bool isBadFileName(int code) {
   return code == ErrorCode::kBadFileNameOrNumber || code == ErrorCode::kBadFileName;

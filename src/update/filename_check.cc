@@ -3,6 +3,7 @@
 // the data file would read back as something else.
 #include "update/filename_check.h"
 
+#include "console/ascii_text.h"
 #include "console/field_reader.h"
 #include "update/log_line.h"
 

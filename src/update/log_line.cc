@@ -52,12 +52,4 @@ std::string withoutPath(std::string_view name) {
   return std::string(name.substr(slash + 1));
 }
 
-std::string upperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
 }  // namespace fl

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/ascii_text.h"
 #include "store/record_list.h"
 
 namespace fl {
@@ -34,7 +35,5 @@ std::string fileNameOf(std::string_view fileLine);
 // The part of a name after its last backslash that is not its final
 // character: "C:\DL\X.ZIP" -> "X.ZIP"; a name without one is kept whole.
 std::string withoutPath(std::string_view name);
-// Letters a-z as A-Z; every other byte as it is.
-std::string upperCase(std::string_view text);
 
 }  // namespace fl
