@@ -1,0 +1,484 @@
+// The real fetchledger on a real terminal. In a detached tmux session it must
+// show exactly the screen the replay driver shows for the same files and keys
+// (text, glyphs, reverse video, cursor); on a pseudo-terminal of its own it must
+// hand the terminal back in working order however it ends.
+#include <pty.h>
+#include <signal.h>
+#include <termios.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "app/cp437.h"
+#include "app_fixture.h"
+
+namespace fl::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Waits for a condition that the program brings about by itself (drawing,
+// ending); gives up after a while so that a fault fails instead of hanging.
+bool eventually(const std::function<bool()>& condition) {
+  for (int attempt = 0; attempt < 300; ++attempt) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return condition();
+}
+
+std::string trimRight(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+// The reverse mask of one row captured with its escape sequences: '#' for each
+// character shown in reverse video, ' ' elsewhere, trailing blanks removed.
+std::string reverseMaskOf(const std::string& captured) {
+  std::string mask;
+  bool reverse = false;
+  for (std::size_t i = 0; i < captured.size();) {
+    unsigned char c = static_cast<unsigned char>(captured[i]);
+    if (c == 0x1B && i + 1 < captured.size() && captured[i + 1] == '[') {
+      std::size_t end = i + 2;
+      while (end < captured.size() && !(captured[end] >= 0x40 && captured[end] <= 0x7E)) ++end;
+      if (end < captured.size() && captured[end] == 'm') {
+        std::stringstream parameters(captured.substr(i + 2, end - i - 2));
+        std::string p;
+        bool any = false;
+        while (std::getline(parameters, p, ';')) {
+          any = true;
+          if (p.empty() || p == "0" || p == "27") reverse = false;
+          if (p == "7") reverse = true;
+        }
+        if (!any) reverse = false;
+      }
+      i = end + 1;
+      continue;
+    }
+    if ((c & 0xC0) != 0x80) mask += reverse ? '#' : ' ';  // one cell per character
+    ++i;
+  }
+  return trimRight(mask);
+}
+
+// A detached tmux server of its own, running fetchledger in one pane.
+class TmuxPane {
+ public:
+  TmuxPane(const fs::path& socket, const fs::path& folder, int width, int height)
+      : socket_(socket) {
+    ChildOutcome started = tmux({"start-server", ";",
+                                 "set-option", "-g", "remain-on-exit", "on", ";",
+                                 // a dead pane keeps the screen and cursor as left
+                                 "set-option", "-g", "remain-on-exit-format", "", ";",
+                                 "new-session", "-d", "-x", std::to_string(width), "-y",
+                                 std::to_string(height), "-c", folder.string(),
+                                 binaryPath("fetchledger")});
+    if (started.exitStatus != 0) throw std::runtime_error("tmux did not start: " + started.err);
+  }
+  ~TmuxPane() { tmux({"kill-server"}); }
+  TmuxPane(const TmuxPane&) = delete;
+  TmuxPane& operator=(const TmuxPane&) = delete;
+
+  ChildOutcome tmux(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), {"tmux", "-S", socket_.string(), "-f", "/dev/null"});
+    return runChild(arguments, ChildSetup().with("LANG", "C.UTF-8").without("TMUX"));
+  }
+
+  std::vector<std::string> rows() const {
+    std::vector<std::string> rows;
+    for (const std::string& line : splitLines(tmux({"capture-pane", "-p", "-N"}).out)) {
+      rows.push_back(trimRight(line));
+    }
+    return rows;
+  }
+  std::vector<std::string> reverseMasks() const {
+    std::vector<std::string> masks;
+    for (const std::string& line : splitLines(tmux({"capture-pane", "-p", "-e", "-N"}).out)) {
+      masks.push_back(reverseMaskOf(line));
+    }
+    return masks;
+  }
+  std::string format(const std::string& text) const {
+    std::string out = tmux({"display-message", "-p", text}).out;
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
+  void keys(const std::vector<std::string>& keyNames) const {
+    std::vector<std::string> arguments = {"send-keys"};
+    arguments.insert(arguments.end(), keyNames.begin(), keyNames.end());
+    tmux(arguments);
+  }
+  void typeText(const std::string& utf8) const { tmux({"send-keys", "-l", utf8}); }
+  bool dead() const { return format("#{pane_dead}") == "1"; }
+
+ private:
+  fs::path socket_;
+};
+
+// The 25 rows of a replay frame as a UTF-8 terminal shows them.
+std::vector<std::string> shownRows(const ReplayFrame& frame) {
+  std::vector<std::string> rows;
+  for (const std::string& row : frame.rows) rows.push_back(utf8FromCp437(row));
+  return rows;
+}
+
+// The first rows of a pane, as many as a frame has.
+std::vector<std::string> firstRows(std::vector<std::string> rows) {
+  rows.resize(25);
+  return rows;
+}
+
+class RealTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!onPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+    folder_ = work_.sub("run");
+    replayFolder_ = work_.sub("replay");
+    seedWithShippedFiles(folder_);
+    seedWithShippedFiles(replayFolder_);
+  }
+
+  void putFile(const std::string& name, const std::string& bytes) {
+    writeBytes(folder_ / name, bytes);
+    writeBytes(replayFolder_ / name, bytes);
+  }
+
+  // The last frame of the replay driver for the same files and keys.
+  ReplayFrame replayed(const std::string& keys) {
+    writeBytes(work_.path() / "keys", keys);
+    ChildOutcome outcome =
+        runChild({binaryPath("fetchledger-replay"), "--keys", (work_.path() / "keys").string()},
+                 ChildSetup().in(replayFolder_));
+    std::vector<ReplayFrame> frames = parseFrames(outcome.out);
+    if (frames.empty()) throw std::runtime_error("the replay printed no frame: " + outcome.err);
+    return frames.back();
+  }
+
+  std::unique_ptr<TmuxPane> start(int width = 80, int height = 25) {
+    return std::make_unique<TmuxPane>(work_.path() / "tmux.sock", folder_, width, height);
+  }
+
+  // Waits until the pane shows the frame's text, then compares reverse video too.
+  void expectShows(const TmuxPane& pane, const ReplayFrame& frame) {
+    std::vector<std::string> expected = shownRows(frame);
+    bool shown = eventually([&] { return firstRows(pane.rows()) == expected; });
+    ASSERT_TRUE(shown) << testing::PrintToString(pane.rows()) << "\nexpected\n"
+                       << testing::PrintToString(expected);
+    EXPECT_EQ(firstRows(pane.reverseMasks()), frame.masks);
+  }
+
+  TempFolder work_;
+  fs::path folder_;
+  fs::path replayFolder_;
+};
+
+TEST_F(RealTerminal, DrawsTheMainMenuAsTheScreenModelHasIt) {
+  ReplayFrame menu = replayed("");
+  auto pane = start();
+  expectShows(*pane, menu);
+  // On the normal screen, not the alternate one.
+  EXPECT_EQ(pane->format("#{alternate_on}"), "0");
+  // The cursor waits where the screen model has it ("Enter choice:" and a blank).
+  EXPECT_NE(menu.header.find("cursor=22,46"), std::string::npos) << menu.header;
+  EXPECT_EQ(pane->format("#{cursor_y},#{cursor_x}"), "21,45");
+}
+
+TEST_F(RealTerminal, QuitLeavesTheClosingTextWithThePromptBelowIt) {
+  ReplayFrame closing = replayed("7");
+  ASSERT_NE(closing.header.find("wait=end cursor=22,1"), std::string::npos) << closing.header;
+  ReplayFrame menu = replayed("");
+  auto pane = start();
+  expectShows(*pane, menu);
+  pane->keys({"7"});
+  ASSERT_TRUE(eventually([&] { return pane->dead(); }));
+  expectShows(*pane, closing);
+  // The shell's prompt comes at the start of row 22, below the text.
+  EXPECT_EQ(pane->format("#{cursor_y},#{cursor_x}"), "21,0");
+  EXPECT_EQ(pane->format("#{alternate_on}"), "0");
+}
+
+TEST_F(RealTerminal, TypedCharactersAboveAsciiAreCodePage437BytesShownAsTheirGlyphs) {
+  // A data file of another version stops choice 2 at a prompt that echoes what
+  // is typed; U-umlaut is byte 0x9A in code page 437.
+  putFile("ALPHA.FLG", "Fetchledger v1.0\r\n 0 \r\n 0 \r\n 0 \r\n");
+  ReplayFrame menu = replayed("");
+  ReplayFrame prompt = replayed("2");
+  ReplayFrame typed = replayed("2\x9a" "BER");
+  ASSERT_NE(typed.header.find("wait=line"), std::string::npos) << typed.header;
+  auto pane = start();
+  expectShows(*pane, menu);
+  pane->keys({"2"});
+  expectShows(*pane, prompt);
+  // Typed as a user would, with a slip mended by Backspace and keys that type
+  // nothing.
+  pane->typeText("\u00DC" "X");
+  pane->keys({"BSpace", "Left", "F1"});
+  pane->typeText("BER");
+  expectShows(*pane, typed);
+  std::string all;
+  for (const std::string& row : pane->rows()) all += row + "\n";
+  EXPECT_NE(all.find("\u00DC" "BER"), std::string::npos) << all;
+}
+
+TEST_F(RealTerminal, ASmallWindowAsksToBeEnlargedAndIgnoresKeysUntilThen) {
+  ReplayFrame menu = replayed("");
+  auto pane = start(60, 20);
+  auto joined = [&] {
+    std::string all;
+    for (const std::string& row : pane->rows()) all += row + " ";
+    return all;
+  };
+  ASSERT_TRUE(eventually([&] {
+    return joined().find("Fetchledger needs a terminal of at least 80 columns by 25 rows; please "
+                         "enlarge this window.") != std::string::npos;
+  })) << joined();
+  pane->keys({"7"});  // Quit is not taken while the window is too small
+  pane->tmux({"resize-window", "-x", "80", "-y", "25"});
+  expectShows(*pane, menu);
+  EXPECT_FALSE(pane->dead());
+}
+
+TEST_F(RealTerminal, CtrlCGivesTheTerminalBackWithTheScreenLeftStanding) {
+  ReplayFrame menu = replayed("");
+  auto pane = start();
+  expectShows(*pane, menu);
+  EXPECT_EQ(pane->format("#{keypad_cursor_flag}"), "1");
+  pane->keys({"C-c"});
+  ASSERT_TRUE(eventually([&] { return pane->dead(); }));
+  EXPECT_EQ(pane->format("#{keypad_cursor_flag}"), "0");
+  EXPECT_EQ(pane->format("#{alternate_on}"), "0");
+  EXPECT_EQ(firstRows(pane->rows()), shownRows(menu));
+  // The shell's prompt comes on row 25, below everything the program draws.
+  EXPECT_EQ(pane->format("#{cursor_y},#{cursor_x}"), "24,0");
+}
+
+// fetchledger on a pseudo-terminal of the test's own, so that the terminal's
+// settings can be read back after the program has ended. The session's first
+// process stands for the user's shell: it starts fetchledger as a foreground
+// job of its own (so that Ctrl-Z can stop it) and ends as the job ended.
+class PseudoTerminalRun {
+ public:
+  explicit PseudoTerminalRun(const fs::path& folder, const std::string& terminalType = "xterm") {
+    std::string program = binaryPath("fetchledger");
+    std::string place = folder.string();
+    std::vector<std::string> env =
+        childEnvironment(ChildSetup().with("TERM", terminalType).with("LANG", "C.UTF-8"));
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char* argv[] = {program.data(), nullptr};
+    int jobPipe[2];
+    if (pipe(jobPipe) != 0) throw std::runtime_error("pipe failed");
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    leader_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (leader_ < 0) throw std::runtime_error("forkpty failed");
+    if (leader_ == 0) {
+      pid_t job = fork();
+      if (job == 0) {
+        setpgid(0, 0);
+        ::signal(SIGTTOU, SIG_IGN);
+        tcsetpgrp(STDIN_FILENO, getpid());
+        ::signal(SIGTTOU, SIG_DFL);
+        if (chdir(place.c_str()) != 0) _exit(126);
+        execve(argv[0], argv, envp.data());
+        _exit(127);
+      }
+      setpgid(job, job);
+      ssize_t sent = write(jobPipe[1], &job, sizeof job);
+      (void)sent;
+      int status = 0;
+      while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+      }
+      if (WIFSIGNALED(status)) {
+        ::signal(WTERMSIG(status), SIG_DFL);
+        kill(getpid(), WTERMSIG(status));
+      }
+      _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 125);
+    }
+    close(jobPipe[1]);
+    if (read(jobPipe[0], &job_, sizeof job_) != sizeof job_) job_ = -1;
+    close(jobPipe[0]);
+  }
+  ~PseudoTerminalRun() {
+    if (!ended_) {
+      if (job_ > 0) kill(job_, SIGKILL);
+      kill(leader_, SIGKILL);
+      waitpid(leader_, nullptr, 0);
+    }
+    close(master_);
+  }
+  PseudoTerminalRun(const PseudoTerminalRun&) = delete;
+  PseudoTerminalRun& operator=(const PseudoTerminalRun&) = delete;
+
+  // Reads what the program writes until the text has appeared (after a mark).
+  bool waitForOutput(const std::string& text, std::size_t mark = 0) {
+    return eventually([&] {
+      drain(0);
+      return output_.find(text, mark) != std::string::npos;
+    });
+  }
+  void type(const std::string& bytes) {
+    ssize_t written = write(master_, bytes.data(), bytes.size());
+    (void)written;
+  }
+  // Sends a signal to fetchledger itself.
+  void signal(int number) { kill(job_, number); }
+  // Where the output stands now, to look at what follows it.
+  std::size_t mark() const { return output_.size(); }
+  std::string outputSince(std::size_t mark) const { return output_.substr(mark); }
+  const std::string& output() const { return output_; }
+  // Waits until fetchledger has stopped itself (Ctrl-Z).
+  bool waitForStop() {
+    return eventually([&] {
+      drain(0);
+      std::string stat = readBytes("/proc/" + std::to_string(job_) + "/stat");
+      std::size_t afterName = stat.rfind(") ");
+      return afterName != std::string::npos && stat.compare(afterName + 2, 1, "T") == 0;
+    });
+  }
+  // Waits for the end, reading on so that the program is never blocked writing.
+  // The status is fetchledger's, as the session's first process passes it on.
+  int wait() {
+    int status = 0;
+    bool done = eventually([&] {
+      drain(0);
+      return waitpid(leader_, &status, WNOHANG) == leader_;
+    });
+    if (!done) return -1;
+    ended_ = true;
+    return status;
+  }
+  termios settings() const {
+    termios t{};
+    tcgetattr(master_, &t);
+    return t;
+  }
+
+ private:
+  void drain(int timeoutMs) {
+    pollfd fd{master_, POLLIN, 0};
+    while (poll(&fd, 1, timeoutMs) > 0 && (fd.revents & POLLIN)) {
+      char buffer[4096];
+      ssize_t n = read(master_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      output_.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+
+  int master_ = -1;
+  pid_t leader_ = -1;
+  pid_t job_ = -1;
+  bool ended_ = false;
+  std::string output_;
+};
+
+void expectTerminalInWorkingOrder(const termios& t) {
+  EXPECT_TRUE(t.c_lflag & ECHO);
+  EXPECT_TRUE(t.c_lflag & ICANON);
+  EXPECT_TRUE(t.c_lflag & ISIG);
+  EXPECT_TRUE(t.c_iflag & ICRNL);
+  EXPECT_TRUE(t.c_oflag & OPOST);
+}
+
+TEST(TerminalHandBack, QuitEndsWithStatusZeroAndTheTerminalAsBefore) {
+  TempFolder work;
+  seedWithShippedFiles(work.path());
+  PseudoTerminalRun run(work.path());
+  ASSERT_TRUE(run.waitForOutput("Enter choice:"));
+  // While it runs, keys are neither echoed nor held back for a line.
+  EXPECT_FALSE(run.settings().c_lflag & ECHO);
+  EXPECT_FALSE(run.settings().c_lflag & ICANON);
+  run.type("7");
+  int status = run.wait();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  expectTerminalInWorkingOrder(run.settings());
+}
+
+TEST(TerminalHandBack, CtrlZHandsTheTerminalBackUntilTheProgramGoesOn) {
+  TempFolder work;
+  seedWithShippedFiles(work.path());
+  PseudoTerminalRun run(work.path());
+  ASSERT_TRUE(run.waitForOutput("Enter choice:"));
+  run.type("\x1a");
+  ASSERT_TRUE(run.waitForStop());
+  expectTerminalInWorkingOrder(run.settings());
+
+  std::size_t resumed = run.mark();
+  run.signal(SIGCONT);
+  // Back in its own settings, with the menu drawn anew on the normal screen.
+  ASSERT_TRUE(run.waitForOutput("Enter choice:", resumed)) << run.outputSince(resumed);
+  EXPECT_TRUE(eventually([&] { return !(run.settings().c_lflag & ECHO); }));
+  EXPECT_FALSE(run.settings().c_lflag & ICANON);
+  // ncurses switches to the alternate screen once, as it starts, and is
+  // switched back at once; never again.
+  const std::string alternateScreen = "\x1b[?1049h";
+  std::size_t first = run.output().find(alternateScreen);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(run.output().find(alternateScreen, first + 1), std::string::npos);
+
+  run.type("7");
+  int status = run.wait();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  expectTerminalInWorkingOrder(run.settings());
+}
+
+TEST(TerminalHandBack, ATerminalItCannotDrawOnIsReportedAndLeftAlone) {
+  for (const char* type : {"no-such-terminal-type", "dumb"}) {
+    SCOPED_TRACE(type);
+    TempFolder work;
+    seedWithShippedFiles(work.path());
+    PseudoTerminalRun run(work.path(), type);
+    int status = run.wait();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(run.output().find("needs a terminal it can draw on"), std::string::npos)
+        << run.output();
+    expectTerminalInWorkingOrder(run.settings());
+  }
+}
+
+TEST(TerminalHandBack, EndingSignalsRestoreTheTerminalAndEndTheProgram) {
+  struct Case {
+    const char* name;
+    std::function<void(PseudoTerminalRun&)> interrupt;
+    int signal;
+  };
+  const Case cases[] = {
+      {"Ctrl-C", [](PseudoTerminalRun& r) { r.type("\x03"); }, SIGINT},
+      {"SIGTERM", [](PseudoTerminalRun& r) { r.signal(SIGTERM); }, SIGTERM},
+      {"SIGHUP", [](PseudoTerminalRun& r) { r.signal(SIGHUP); }, SIGHUP},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder work;
+    seedWithShippedFiles(work.path());
+    std::string setupBefore = readBytes(work.path() / "SETUP.FLG");
+    PseudoTerminalRun run(work.path());
+    ASSERT_TRUE(run.waitForOutput("Enter choice:"));
+    c.interrupt(run);
+    int status = run.wait();
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), c.signal);
+    expectTerminalInWorkingOrder(run.settings());
+    EXPECT_EQ(readBytes(work.path() / "SETUP.FLG"), setupBefore);
+  }
+}
+
+}  // namespace
+}  // namespace fl::test
