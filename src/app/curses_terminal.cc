@@ -22,6 +22,7 @@
 
 #include "app/cp437.h"
 #include "app/terminfo.h"
+#include "console/host_files.h"
 
 namespace fl {
 
@@ -93,6 +94,7 @@ void installHandler(int signalNumber, void (*handler)(int)) {
 }
 
 extern "C" void endOnSignal(int signalNumber) {
+  discardWritesInProgress();
   if (cursesActive) {
     cursesActive = 0;
     leaveTerminalFromHandler();

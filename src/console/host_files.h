@@ -76,6 +76,11 @@ class HostFiles {
 // folder (the host's root when none does).
 std::unique_ptr<HostFiles> makePosixFiles(const std::string& rootFolder);
 
+// Removes the temporary files of the rewrites in progress, so that a program
+// ended by a signal leaves the old files whole and nothing beside them. Safe to
+// call from a signal handler.
+void discardWritesInProgress() noexcept;
+
 // Reads a file through the field rules. Raises what readAll raises.
 FieldReader openRead(HostFiles& files, const std::string& name);
 

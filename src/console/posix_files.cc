@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -103,15 +105,43 @@ struct Location {
   std::string path() const { return join(folder, leaf); }
 };
 
+// The temporary files of the writes in progress, where a signal handler can
+// reach them: a fixed table of plain character arrays, each slot marked in use
+// only once its path is complete.
+struct WriteInProgress {
+  volatile std::sig_atomic_t inUse = 0;
+  char path[PATH_MAX] = {};
+};
+WriteInProgress writesInProgress[16];
+
+int rememberWriteInProgress(const std::string& path) {
+  if (path.size() >= PATH_MAX) return -1;
+  for (int slot = 0; slot < 16; ++slot) {
+    if (writesInProgress[slot].inUse) continue;
+    std::memcpy(writesInProgress[slot].path, path.c_str(), path.size() + 1);
+    writesInProgress[slot].inUse = 1;
+    return slot;
+  }
+  return -1;  // more writes at once than the table holds: that one is not cleaned up
+}
+
+void forgetWriteInProgress(int slot) {
+  if (slot >= 0) writesInProgress[slot].inUse = 0;
+}
+
 // A file being written under a temporary name beside the one it replaces.
 class PosixFileWriter : public FileWriter {
  public:
   PosixFileWriter(int fd, std::string temporaryPath, std::string finalPath)
-      : fd_(fd), temporaryPath_(std::move(temporaryPath)), finalPath_(std::move(finalPath)) {}
+      : fd_(fd),
+        temporaryPath_(std::move(temporaryPath)),
+        finalPath_(std::move(finalPath)),
+        slot_(rememberWriteInProgress(temporaryPath_)) {}
 
   ~PosixFileWriter() override {
     if (fd_ >= 0) ::close(fd_);
     if (!committed_) ::unlink(temporaryPath_.c_str());
+    forgetWriteInProgress(slot_);
   }
 
   void write(std::string_view bytes) override {
@@ -176,6 +206,7 @@ class PosixFileWriter : public FileWriter {
   std::string buffer_;
   bool committed_ = false;
   int failure_ = 0;  // the code of the first failure; the writer is dead after it
+  int slot_;         // in the table of writes in progress, or -1
 };
 
 class PosixFiles : public HostFiles {
@@ -447,6 +478,12 @@ class PosixFiles : public HostFiles {
 };
 
 }  // namespace
+
+void discardWritesInProgress() noexcept {
+  for (WriteInProgress& write : writesInProgress) {
+    if (write.inUse) ::unlink(write.path);
+  }
+}
 
 std::unique_ptr<HostFiles> makePosixFiles(const std::string& rootFolder) {
   return std::make_unique<PosixFiles>(rootFolder);

@@ -97,6 +97,21 @@ TEST_F(PosixFilesTest, OldFileStaysWholeUntilCommitAndAfterAnAbandonedWriter) {
   EXPECT_EQ(folder_.entries(), (std::set<std::string>{"ALPHA.FLG"}));
 }
 
+TEST_F(PosixFilesTest, ASignalDuringARewriteLeavesTheOldFileAndNoTemporaryFile) {
+  folder_.write("ALPHA.FLG", "old contents");
+  auto writer = files_->openWrite("ALPHA.FLG");
+  writer->write(std::string(200000, 'x'));
+  auto done = files_->openWrite("EXTEN.FLG");
+  done->write("written");
+  done->commit();
+  EXPECT_EQ(folder_.entries().size(), 3u);  // the two files and ALPHA.FLG's temporary file
+
+  discardWritesInProgress();  // what the handler of an ending signal does
+  EXPECT_EQ(folder_.entries(), (std::set<std::string>{"ALPHA.FLG", "EXTEN.FLG"}));
+  EXPECT_EQ(folder_.read("ALPHA.FLG"), "old contents");
+  EXPECT_EQ(folder_.read("EXTEN.FLG"), "written");
+}
+
 TEST_F(PosixFilesTest, LargeContentsSurviveTheRoundTrip) {
   std::string contents;
   for (int i = 0; contents.size() < 3'000'000; ++i)
