@@ -4,9 +4,13 @@
 // with a screen of its own; everything else that is wrong with a file is raised.
 #include "store/data_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <new>
 #include <optional>
+#include <string_view>
 
 #include "console/host_error.h"
 #include "console/number_format.h"
@@ -18,6 +22,7 @@ namespace {
 constexpr const char* kHeader = "Fetchledger v2.4";
 constexpr const char* kAcceptedHeaderStart = "Fetchledger v2";  // every 2.x file
 constexpr std::size_t kAcceptedHeaderLength = 14;
+constexpr std::size_t kNameBlockBytes = 1 << 16;
 
 bool isVersion2Header(const std::string& header) {
   return header.compare(0, kAcceptedHeaderLength, kAcceptedHeaderStart) == 0;
@@ -56,6 +61,43 @@ void readNames(FieldReader& reader, double count, RecordList& records) {
   } catch (const std::bad_alloc&) {
     throw HostError(ErrorCode::kOutOfMemory);
   }
+}
+
+// Copies a name into a block with room for at least kCopyWidth bytes: a short
+// name held inside its own string object goes over as that whole buffer, a
+// fixed-size copy that costs a fraction of one of the name's exact length; the
+// bytes beyond the name are overwritten by what follows it.
+constexpr std::size_t kCopyWidth = 16;
+void copyName(char* to, const std::string& name) {
+  const char* object = reinterpret_cast<const char*>(&name);
+  const char* text = name.data();
+  std::less_equal<const char*> notAfter;
+  if (notAfter(object, text) && notAfter(text + kCopyWidth, object + sizeof name)) {
+    std::memcpy(to, text, kCopyWidth);
+  } else {
+    std::memcpy(to, text, name.size());
+  }
+}
+
+// A list of a hundred thousand names goes out in blocks of whole lines, each
+// handed over without the line end of its last line, which writeLine adds: the
+// same bytes as a line per name, without a call per name.
+void writeNames(OutputFile& out, const std::vector<std::string>& names) {
+  std::string block(kNameBlockBytes, '\0');
+  std::size_t used = 0;  // bytes of whole lines in the block; every line has at least its end
+  for (const std::string& name : names) {
+    const std::size_t room = std::max(name.size(), kCopyWidth) + 2;
+    if (used + room > block.size()) {
+      if (used > 0) out.writeLine(std::string_view(block.data(), used - 2));
+      used = 0;
+      if (room > block.size()) block.resize(room);
+    }
+    copyName(block.data() + used, name);
+    used += name.size();
+    block[used++] = '\r';
+    block[used++] = '\n';
+  }
+  if (used > 0) out.writeLine(std::string_view(block.data(), used - 2));
 }
 
 void showIncompatible(Console& console) {
@@ -116,7 +158,7 @@ void WriteListFile(HostFiles& files, const std::string& fileName, LastEntryStamp
   out.writeLine(stamp.date);
   out.writeLine(stamp.time);
   out.writeLine(static_cast<float>(records.count()));
-  for (const std::string& name : records.names) out.writeLine(name);
+  writeNames(out, records.names);
   out.close();
 }
 

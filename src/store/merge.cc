@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/backup.h"
@@ -29,16 +30,64 @@ bool equalsLoadedList(const std::vector<std::string>& names, std::size_t loadedC
   return kept == loadedCount;
 }
 
+// How the recorded names of a merge stand: as the last merge left them when
+// the caller hands that list on, else as examined name by name.
+RecordedOrder recordedOrderFor(MergeSession& session, const std::vector<std::string>& names,
+                               std::size_t loadedCount, SortOrder order) {
+  const MergeSession::LeftList last = session.lastList;
+  const bool handedOn = session.recordsHoldLastList;
+  session.recordsHoldLastList = false;
+  session.lastList = MergeSession::LeftList{};
+  if (handedOn && last.known && last.order == order) {
+    return RecordedOrder{true, last.withoutRepeats};
+  }
+  return examineRecorded(names, loadedCount, order);
+}
+
+// Whether two of the new names (the last newCount) are equal.
+bool newNamesRepeat(const std::vector<std::string>& names, std::size_t newCount) {
+  std::vector<std::string_view> added(names.end() - static_cast<std::ptrdiff_t>(newCount),
+                                      names.end());
+  std::sort(added.begin(), added.end());
+  return std::adjacent_find(added.begin(), added.end()) != added.end();
+}
+
 // Puts the last k names of the list in order, printing a dot per new name and
 // one per ordering pass. Returns whether the list, once freed of duplicates
 // (when they are to be removed), will be the list as it was loaded: then
 // nothing new came in. This, not the count of new names left, decides whether
 // the list is written, so duplicates already on disk never hide a new name.
-bool orderWithDots(Console& console, RecordList& records, long k, SortOrder order,
-                   bool removingDuplicates) {
+// Leaves in session.lastList what it knows of the list it leaves.
+bool orderWithDots(Console& console, RecordList& records, MergeSession& session, long k,
+                   SortOrder order, bool removingDuplicates) {
   std::vector<std::string>& names = records.names;
   const std::size_t newCount = static_cast<std::size_t>(std::clamp(k, 0L, records.count()));
   const std::size_t loadedCount = names.size() - newCount;
+
+  // As every list is after its first merge: the recorded names in order. The
+  // list then comes out as it was loaded only when no name is added (or, with
+  // duplicates removed, when every new name is recorded and no recorded name
+  // is repeated), and the new names are merged in where they stand.
+  RecordedOrder recorded = recordedOrderFor(session, names, loadedCount, order);
+  if (recorded.inOrder) {
+    bool everyNewRecorded = true;
+    bool someNewRecorded = false;
+    for (std::size_t i = loadedCount; i < names.size(); ++i) {
+      bool isOld = isRecorded(names, loadedCount, names[i], order);
+      everyNewRecorded = everyNewRecorded && isOld;
+      someNewRecorded = someNewRecorded || isOld;
+    }
+    bool nothingNew =
+        removingDuplicates ? recorded.withoutRepeats && everyNewRecorded : newCount == 0;
+    session.lastList = MergeSession::LeftList{
+        true, order,
+        recorded.withoutRepeats && !someNewRecorded && !newNamesRepeat(names, newCount)};
+    long passes = orderAfterOrderedRecords(names, newCount, order);
+    console.printText(std::string(newCount, '.'), End::Stay);
+    console.printText(std::string(static_cast<std::size_t>(passes), '.'), End::Stay);
+    return nothingNew;
+  }
+
   NeighbourSort sorted = neighbourSort(names, newCount, order);
   console.printText(std::string(newCount, '.'), End::Stay);
   console.printText(std::string(static_cast<std::size_t>(sorted.passes), '.'), End::Stay);
@@ -49,6 +98,11 @@ bool orderWithDots(Console& console, RecordList& records, long k, SortOrder orde
   for (std::size_t index : sorted.order) ordered.push_back(std::move(names[index]));
   names = std::move(ordered);
   return nothingNew;
+}
+
+// After the duplicates of an ordered list are removed no name repeats.
+void duplicatesRemoved(MergeSession& session, SortOrder order) {
+  session.lastList = MergeSession::LeftList{true, order, true};
 }
 
 void backUpAndWrite(MenuPass& pass, MergeSession& session, const char* fileName,
@@ -85,12 +139,16 @@ MergeResult AlphaMerge(MenuPass& pass, MergeSession& session, long k, bool moreF
                   std::vector<std::string>(records.names.end() - k, records.names.end()));
   }
   const bool removingDuplicates = !moreFollows;
-  bool nothingNew = orderWithDots(console, records, k, SortOrder::Alphabetical, removingDuplicates);
+  bool nothingNew =
+      orderWithDots(console, records, session, k, SortOrder::Alphabetical, removingDuplicates);
   console.printText("");
   session.carriedCount = k;
   console.printText("");
-  long removed =
-      removingDuplicates ? removeDuplicates(console, records.names, session.runningNewCount) : 0;
+  long removed = 0;
+  if (removingDuplicates) {
+    removed = removeDuplicates(console, records.names, session.runningNewCount);
+    duplicatesRemoved(session, SortOrder::Alphabetical);
+  }
 
   if (nothingNew) {
     if (pass.settings.extensionListEnabled()) return MergeResult::NothingNewPass2;
@@ -112,12 +170,16 @@ MergeResult ExtenMerge(MenuPass& pass, MergeSession& session, long k, bool moreF
   k = std::clamp(k, 0L, records.count());
   const long total = records.count();
   const bool removingDuplicates = !moreFollows;
-  bool nothingNew = orderWithDots(console, records, k, SortOrder::ByExtension, removingDuplicates);
+  bool nothingNew =
+      orderWithDots(console, records, session, k, SortOrder::ByExtension, removingDuplicates);
   if (total > 500 && !moreFollows) console.beep();
   console.printText("");
   console.printText("");
-  long removed =
-      removingDuplicates ? removeDuplicates(console, records.names, session.runningNewCount) : 0;
+  long removed = 0;
+  if (removingDuplicates) {
+    removed = removeDuplicates(console, records.names, session.runningNewCount);
+    duplicatesRemoved(session, SortOrder::ByExtension);
+  }
 
   // An update writes EXTEN.FLG even when nothing was new: its stamp moves on.
   if (source == MergeSource::ManualEntry && nothingNew) return MergeResult::NoNewFilenames;

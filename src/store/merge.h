@@ -4,6 +4,7 @@
 #pragma once
 
 #include "store/menu_pass.h"
+#include "store/neighbour_sort.h"
 
 namespace fl {
 
@@ -16,6 +17,19 @@ struct MergeSession {
   long carriedCount = 0;     // k when the alphabetical ordering ended (names written to TEMP.FLG)
   bool alphaBackedUp = false;
   bool extenBackedUp = false;
+
+  // What the last merge knew of the list it left in pass.records: in this
+  // order, and whether without repeated names (when known is false, nothing).
+  struct LeftList {
+    bool known = false;
+    SortOrder order = SortOrder::Alphabetical;
+    bool withoutRepeats = false;
+  } lastList;
+  // Set by a caller that hands the next merge, as its recorded names, the very
+  // list the last merge left (kept in memory rather than loaded again): the
+  // merge then takes lastList instead of examining the order of every name.
+  // Every merge clears it.
+  bool recordsHoldLastList = false;
 };
 
 enum class MergeResult {

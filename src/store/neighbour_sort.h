@@ -36,6 +36,34 @@ std::vector<std::size_t> placeNewNames(const std::vector<std::string>& names, st
 long countOrderingPasses(const std::vector<std::string>& names,
                          const std::vector<std::size_t>& sequence, SortOrder order);
 
+// How the first recordedCount names stand: in order (no name sorts before the
+// one in front of it), and if so whether no two of them are equal.
+struct RecordedOrder {
+  bool inOrder = true;
+  bool withoutRepeats = true;  // meaningful only when inOrder
+};
+RecordedOrder examineRecorded(const std::vector<std::string>& names, std::size_t recordedCount,
+                              SortOrder order);
+
+// Whether name equals one of the first recordedCount names, which must be in
+// order. O(log n).
+bool isRecorded(const std::vector<std::string>& names, std::size_t recordedCount,
+                std::string_view name, SortOrder order);
+
+// The passes of placement and ordering, as countOrderingPasses counts them over
+// placeNewNames, for a list whose recorded part is in order. O(k log n) for k
+// new names among n, without building the placed list.
+// REQUIRES: examineRecorded(names, names.size() - newCount, order).inOrder.
+long countPassesOverOrderedRecords(const std::vector<std::string>& names, std::size_t newCount,
+                                   SortOrder order);
+
+// Puts the list in the order the passes leave, in place, for a list whose
+// recorded part is in order: the new names are sorted and merged in from the
+// back, so only the recorded names behind the first new one move. Returns the
+// number of passes. REQUIRES: as countPassesOverOrderedRecords.
+long orderAfterOrderedRecords(std::vector<std::string>& names, std::size_t newCount,
+                              SortOrder order);
+
 struct NeighbourSort {
   std::vector<std::size_t> order;  // the list the passes leave, as indices into names
   long passes = 0;                 // the ordering passes, the last (finding no swap) included

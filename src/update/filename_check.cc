@@ -1,6 +1,6 @@
 // The rename dialog for names from the usage log that cannot be recorded as
-// they stand: too long for a data file, or opening with a double quote, which
-// the data file would read back as something else.
+// they stand: too long for a data file, or holding a comma or opening with a
+// double quote, which the data file would read back as something else.
 #include "update/filename_check.h"
 
 #include "console/ascii_text.h"
@@ -32,7 +32,12 @@ std::string askName(Console& console, std::string_view prompt) {
 }  // namespace
 
 std::string FilenameCheck(Console& console, std::string name) {
-  if (name.size() <= kLongestName && (name.empty() || name.front() != '"')) return name;
+  // A name from the log may hold a quote inside it (it reads back as it is),
+  // but not a comma: a log line given in quotes can carry one, and the list
+  // would read it back as two names.
+  bool fits = name.size() <= kLongestName && name.find(',') == std::string::npos &&
+              (name.empty() || name.front() != '"');
+  if (fits) return name;
 
   console.beep();
   console.printText("");

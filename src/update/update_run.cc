@@ -6,7 +6,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "console/field_reader.h"
+#include "console/number_format.h"
 #include "display/data_display.h"
 #include "store/data_file.h"
 #include "store/merge.h"
@@ -23,6 +26,10 @@ struct RunState {
   bool previousChunkFilled = false;
   bool extensionStampRead = false;
   LastEntryStamp extensionStamp;
+  // The merge of the chunk just run wrote pass.records to the current list file.
+  bool listWritten = false;
+  // Every name held would read back from a data file as itself.
+  bool namesReadBack = false;
 };
 
 enum class AfterChunk { NextChunk, BeginPass2, EndOfRun, BackToMenu };
@@ -30,7 +37,61 @@ enum class AfterChunk { NextChunk, BeginPass2, EndOfRun, BackToMenu };
 void beginPass2(MenuPass& pass, RunState& run) {
   run.session.runningNewCount = 0;
   run.reader = ReaderState{};
+  run.listWritten = false;
   pass.passNumber = 2;
+}
+
+// Whether a name written on a line of its own reads back as the same field:
+// nothing that the field rules would skip, cut at, unquote or end the file at.
+bool readsBackAsItself(const std::string& name) {
+  if (!name.empty() && (name.front() == ' ' || name.front() == '"' || name.back() == ' ')) {
+    return false;
+  }
+  for (char c : name) {
+    if (c == ',' || c == '\r' || c == '\n' || c == '\x1A') return false;
+  }
+  return true;
+}
+
+bool allReadBack(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (!readsBackAsItself(name)) return false;
+  }
+  return true;
+}
+
+// A number as a data file's line holds it, read back by the field rules.
+std::string numberFieldOf(float value) {
+  return FieldReader(printForm(value) + "\r\n").readField();
+}
+
+// The next chunk of a pass loads the list file that the chunk before it has
+// just written from pass.records. When that load could give nothing else (the
+// names and the count read back as written, no capacity screen), the list held
+// is kept, with the stamp as the file gives it back, and the file is not read.
+bool keepWrittenList(MenuPass& pass, const RunState& run) {
+  RecordList& records = pass.records;
+  if (!run.listWritten || !run.namesReadBack) return false;
+  const long count = records.count();
+  std::optional<float> countRead = parseNumberField(numberFieldOf(static_cast<float>(count)));
+  if (!countRead || static_cast<double>(*countRead) != static_cast<double>(count) ||
+      count > pass.settings.maxRecords || count > records.room) {
+    return false;
+  }
+  records.stamp.date = parseNumberField(numberFieldOf(records.stamp.date)).value_or(0.0f);
+  records.stamp.time = parseNumberField(numberFieldOf(records.stamp.time)).value_or(0.0f);
+  return true;
+}
+
+// The list for the next chunk: the one written by the chunk before, or the
+// current list file loaded afresh. A kept list is the one the last merge left,
+// so the merge knows its order without examining it again.
+LoadOutcome loadForChunk(MenuPass& pass, RunState& run) {
+  run.session.recordsHoldLastList = keepWrittenList(pass, run);
+  if (run.session.recordsHoldLastList) return LoadOutcome::Loaded;
+  LoadOutcome outcome = LoadListFile(pass);
+  run.namesReadBack = allReadBack(pass.records.names);
+  return outcome;
 }
 
 void allAccountedFor(Console& console, const std::string& logName) {
@@ -71,6 +132,7 @@ AfterChunk afterMerge(MenuPass& pass, MergeResult result, bool moreFollows) {
 AfterChunk runChunk(MenuPass& pass, RunState& run) {
   Console& console = pass.console;
   const std::string logName = pass.settings.usageLogFile();
+  run.listWritten = false;
   if (!run.previousChunkFilled) console.clearScreen();
   console.printText(std::string("Reading ") + pass.currentListFile() + " and " + logName, End::Stay);
   if (pass.passNumber == 1 && pass.settings.extensionListEnabled() && !run.extensionStampRead) {
@@ -115,6 +177,7 @@ AfterChunk runChunk(MenuPass& pass, RunState& run) {
     capacityExceeded(pass);
     return AfterChunk::BackToMenu;
   }
+  run.namesReadBack = run.namesReadBack && allReadBack(found.names);
 
   MergeResult result;
   if (pass.passNumber == 2) {
@@ -126,6 +189,7 @@ AfterChunk runChunk(MenuPass& pass, RunState& run) {
     result = AlphaMerge(pass, run.session, appended, moreFollows, found.stampToWrite,
                         MergeSource::UpdateRun);
   }
+  run.listWritten = result == MergeResult::Written;
   return afterMerge(pass, result, moreFollows);
 }
 
@@ -134,8 +198,9 @@ AfterChunk runChunk(MenuPass& pass, RunState& run) {
 void UpdateRun(MenuPass& pass) {
   RunState run;
   bool listLoaded = true;  // the menu pass loaded ALPHA.FLG before handing over
+  run.namesReadBack = allReadBack(pass.records.names);
   for (;;) {
-    if (!listLoaded && LoadListFile(pass) == LoadOutcome::Refused) return;
+    if (!listLoaded && loadForChunk(pass, run) == LoadOutcome::Refused) return;
     listLoaded = false;
     switch (runChunk(pass, run)) {
       case AfterChunk::NextChunk:

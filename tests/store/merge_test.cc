@@ -97,7 +97,7 @@ TEST(AlphaMerge, OneDotPerNewNameThenOnePerOrderingPass) {
 
 TEST(AlphaMerge, DotsRunOnToTheNextRow) {
   std::vector<std::string> added;
-  for (int i = 29; i >= 0; --i) added.push_back("N" + std::to_string(10 + i));
+  for (int i = 29; i >= 0; --i) added.push_back(std::string("N").append(std::to_string(10 + i)));
   PassOnScreen s("", {});
   s.holds({}, added);
   MergeSession session;
@@ -228,6 +228,87 @@ TEST(AlphaMerge, ADuplicateWrittenByAnEarlierChunkDoesNotHideANewName) {
   EXPECT_EQ(s.row(3), "Sorting 3 records on disk plus 1 new entry alphabetically" + dots(2));
   EXPECT_EQ(s.row(5), duplicateRow("A.ZIP", 2));
   EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"A.ZIP", "B.ZIP", "C.ZIP"}));
+}
+
+// The update run hands the list a chunk's merge left on to the next chunk's
+// merge rather than loading it again; what the first merge knew of repeated
+// names must then decide "nothing new" just as examining the list does.
+TEST(AlphaMerge, AListHandedOnToTheNextChunkIsJudgedAsIfLoaded) {
+  const LastEntryStamp firstChunk{930410, 80000};
+  struct Case {
+    const char* what;
+    std::vector<std::string> recorded, firstNames, lastNames;
+    MergeResult result;
+    std::vector<std::string> onDisk;  // after the last chunk
+  } cases[] = {
+      {"nothing repeats: the last chunk brings nothing new",
+       {"A", "B"},
+       {"C"},
+       {"A"},
+       MergeResult::NothingNewPass2,
+       {"A", "B", "C"}},
+      {"the first chunk repeated a recorded name",
+       {"A", "B"},
+       {"B"},
+       {"A"},
+       MergeResult::Written,
+       {"A", "B"}},
+      {"the first chunk brought a name twice",
+       {"A", "B"},
+       {"C", "C"},
+       {"C"},
+       MergeResult::Written,
+       {"A", "B", "C"}},
+      {"a name repeated on disk before the run",
+       {"A", "A", "B"},
+       {"C"},
+       {"B"},
+       MergeResult::Written,
+       {"A", "B", "C"}},
+  };
+  for (const Case& c : cases) {
+    for (bool handedOn : {true, false}) {
+      PassOnScreen s("", {});
+      s.holds(c.recorded, c.firstNames);
+      MergeSession session;
+      AlphaMerge(s.pass(), session, static_cast<long>(c.firstNames.size()), true, firstChunk,
+                 MergeSource::UpdateRun);
+      session.recordsHoldLastList = handedOn;
+      std::vector<std::string>& names = s.pass().records.names;
+      names.insert(names.end(), c.lastNames.begin(), c.lastNames.end());
+      EXPECT_EQ(AlphaMerge(s.pass(), session, static_cast<long>(c.lastNames.size()), false, kNewer,
+                           MergeSource::UpdateRun),
+                c.result)
+          << c.what << (handedOn ? ", handed on" : ", examined");
+      LastEntryStamp written = c.result == MergeResult::Written ? kNewer : firstChunk;
+      EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(written, c.onDisk)) << c.what;
+    }
+  }
+}
+
+TEST(AlphaMerge, AListFreedOfDuplicatesAndHandedOnHoldsNoRepeats) {
+  PassOnScreen s("", {});
+  s.holds({"A", "A"}, {"B"});
+  MergeSession session;
+  ASSERT_EQ(AlphaMerge(s.pass(), session, 1, false, kLoaded, MergeSource::UpdateRun),
+            MergeResult::Written);
+  session.recordsHoldLastList = true;
+  s.pass().records.names.push_back("A");
+  EXPECT_EQ(AlphaMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun),
+            MergeResult::NothingNewPass2);
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kLoaded, {"A", "B"}));
+}
+
+// What a merge knew of its list in one order says nothing of the other order.
+TEST(ExtenMerge, AListLeftInAlphabeticalOrderIsExaminedAgain) {
+  PassOnScreen s("", {});
+  s.holds({"A.ZIP", "B.ARC"}, {"C.EXE"});
+  MergeSession session;
+  AlphaMerge(s.pass(), session, 1, true, kNewer, MergeSource::UpdateRun);
+  session.recordsHoldLastList = true;
+  s.pass().records.names.push_back("D.ARC");
+  ExtenMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun);
+  EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile(kNewer, {"B.ARC", "D.ARC", "C.EXE", "A.ZIP"}));
 }
 
 TEST(AlphaMerge, AListCleanedOfOldDuplicatesIsWritten) {

@@ -235,6 +235,34 @@ std::string randomName(std::mt19937& random) {
   return name;
 }
 
+// The merge's own path for recorded names in order: the order check, the
+// look-up of a new name among the recorded ones, and the count and ordering
+// done in place, each against the literal run or a plain search.
+void checkOrderedRecordsPath(const std::vector<std::string>& names, std::size_t added,
+                             SortOrder order, const LiteralRun& expected) {
+  const std::size_t recorded = names.size() - added;
+  std::string at = ::testing::PrintToString(names) + " new " + std::to_string(added);
+  bool inOrder = true, withoutRepeats = true;
+  for (std::size_t i = 1; i < recorded; ++i) {
+    if (literalGreater(names[i - 1], names[i], order)) inOrder = false;
+    if (names[i - 1] == names[i]) withoutRepeats = false;
+  }
+  RecordedOrder examined = examineRecorded(names, recorded, order);
+  ASSERT_EQ(examined.inOrder, inOrder) << at;
+  if (!inOrder) return;
+  ASSERT_EQ(examined.withoutRepeats, withoutRepeats) << at;
+
+  for (std::size_t i = recorded; i < names.size(); ++i) {
+    bool present = std::find(names.begin(), names.begin() + static_cast<long>(recorded),
+                             names[i]) != names.begin() + static_cast<long>(recorded);
+    ASSERT_EQ(isRecorded(names, recorded, names[i], order), present) << at << " " << names[i];
+  }
+  ASSERT_EQ(countPassesOverOrderedRecords(names, added, order), expected.passes) << at;
+  std::vector<std::string> inPlace = names;
+  ASSERT_EQ(orderAfterOrderedRecords(inPlace, added, order), expected.passes) << at;
+  ASSERT_EQ(inPlace, expected.ordered) << at;
+}
+
 void checkRandomLists(SortOrder order, RecordedShape shape, unsigned seed) {
   std::mt19937 random(seed);
   for (int round = 0; round < 400; ++round) {
@@ -259,6 +287,11 @@ void checkRandomLists(SortOrder order, RecordedShape shape, unsigned seed) {
     NeighbourSort sorted = neighbourSort(names, added, order);
     ASSERT_EQ(sorted.passes, expected.passes) << at;
     ASSERT_EQ(namesAt(names, sorted.order), expected.ordered) << at;
+    // The general count over the placed list, whatever shape the list has.
+    ASSERT_EQ(countOrderingPasses(names, placeNewNames(names, added, order), order),
+              expected.passes)
+        << at;
+    checkOrderedRecordsPath(names, added, order, expected);
   }
 }
 
@@ -274,18 +307,49 @@ TEST(NeighbourSortRandom, ByExtensionMatchesTheSlotBySlotRun) {
   checkRandomLists(SortOrder::ByExtension, RecordedShape::Shuffled, 6);
 }
 
+// Longer lists in order with many repeated names, as a catalogue is between
+// the chunks of an update run (duplicates are removed only at the last one).
+TEST(NeighbourSortRandom, LongerOrderedListsMatchTheSlotBySlotRun) {
+  std::mt19937 random(7);
+  for (SortOrder order : {SortOrder::Alphabetical, SortOrder::ByExtension}) {
+    for (int round = 0; round < 150; ++round) {
+      std::uniform_int_distribution<int> recordedCount(0, 200), newCount(0, 30);
+      std::vector<std::string> names;
+      for (int n = recordedCount(random); n > 0; --n) names.push_back(randomName(random));
+      std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        return literalGreater(b, a, order);
+      });
+      std::size_t added = static_cast<std::size_t>(newCount(random));
+      for (std::size_t n = 0; n < added; ++n) {
+        // Half of them copies of recorded names.
+        bool copy = !names.empty() && random() % 2 == 0;
+        names.push_back(copy ? names[random() % (names.size() - n)] : randomName(random));
+      }
+      LiteralRun expected = runLiterally(names, added, order);
+      ASSERT_EQ(neighbourSort(names, added, order).passes, expected.passes);
+      checkOrderedRecordsPath(names, added, order, expected);
+    }
+  }
+}
+
 // A large list in order, as every list is after its first merge: the passes
 // are counted without running them (a reversed tail of new names needs as many
 // passes as it is long).
 TEST(NeighbourSortLarge, ReversedNewNamesAtTheEndOfALongList) {
   std::vector<std::string> names;
-  for (int i = 0; i < 100000; ++i) names.push_back("N" + std::to_string(1000000 + i));
-  for (int i = 0; i < 150; ++i) names.push_back("Z" + std::to_string(2000 - i));
+  for (int i = 0; i < 100000; ++i) {
+    names.push_back(std::string("N").append(std::to_string(1000000 + i)));
+  }
+  for (int i = 0; i < 150; ++i) names.push_back(std::string("Z").append(std::to_string(2000 - i)));
   NeighbourSort sorted = neighbourSort(names, 150, SortOrder::Alphabetical);
   // Z names find no slot and stay in reverse: the smallest has 149 greater before it.
   EXPECT_EQ(sorted.passes, 150);
   EXPECT_EQ(names[sorted.order.back()], "Z2000");
   EXPECT_EQ(names[sorted.order[100000]], "Z1851");
+
+  std::vector<std::string> inPlace = names;
+  EXPECT_EQ(orderAfterOrderedRecords(inPlace, 150, SortOrder::Alphabetical), 150);
+  EXPECT_EQ(inPlace, namesAt(names, sorted.order));
 }
 
 }  // namespace
