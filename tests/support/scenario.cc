@@ -14,6 +14,7 @@
 #include "console/host_files.h"
 #include "console/host_shell.h"
 #include "shell/program.h"
+#include "support/fault_files.h"
 
 namespace fl::test {
 
@@ -58,12 +59,20 @@ Scenario& Scenario::clock(DateTime at) {
   return *this;
 }
 
+Scenario& Scenario::diskFullAfter(std::uintmax_t bytes) {
+  diskFullAfter_ = bytes;
+  return *this;
+}
+
 Outcome Scenario::run() {
   ScriptedTerminal terminal(keys_);
   keys_.clear();
   FixedClock clock(clock_);
   Console console(terminal, clock);
-  auto files = makePosixFiles(folder_);
+  auto disk = makePosixFiles(folder_);
+  FaultInjectingFiles faults(*disk);
+  if (diskFullAfter_) faults.diskFullAfter(*diskFullAfter_);
+  HostFiles* files = &faults;
   auto shell = makeBuiltinShell(*files);
   Outcome outcome;
   terminal.onWait([&outcome](const Frame& frame) { outcome.frames.push_back(frame); });

@@ -4,7 +4,9 @@
 //   auto out = s.keys("2").run();  EXPECT_EQ(out.row(24), "...");
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ class Scenario {
   Scenario& remove(const std::string& name);
   Scenario& keys(const std::string& keys);
   Scenario& clock(DateTime at);
+  // From the next run on, the disk is full once this many bytes have been written.
+  Scenario& diskFullAfter(std::uintmax_t bytes);
   // Runs the program from its first menu until it ends or the keys run out.
   Outcome run();
 
@@ -50,6 +54,7 @@ class Scenario {
   std::string folder_;
   std::string keys_;
   DateTime clock_{2026, 12, 12, 10, 30, 0};
+  std::optional<std::uintmax_t> diskFullAfter_;
 };
 
 // Settings file text; fields left at their defaults: "TELIX.USE", "", 1000,

@@ -4,6 +4,8 @@
 // here it is how the chunks and passes of a run fit together.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/scenario.h"
 #include "update/log_fixture.h"
 
@@ -220,6 +222,24 @@ TEST(UpdateRun, MissingLogOrExtensionFileGoesToTheErrorHandler) {
     s.file("ALPHA.FLG", kEmptyList).file("TELIX.USE", LogBuilder().others(4).text());
     Outcome out = s.keys("1").run();
     EXPECT_EQ(out.row(3), "ERROR: File not found.") << out.text();
+  }
+}
+
+TEST(UpdateRun, DiskFullWhileWritingKeepsTheOldListWhole) {
+  Scenario s;
+  std::string before = dataFile({930101, 0}, sampleNames(200));
+  s.file("ALPHA.FLG", before).file("EXTEN.FLG", before);
+  LogBuilder log("93-04-15");
+  log.others(1).batch({"NEW.ZIP"}).others(3);
+  s.file("TELIX.USE", log.text());
+
+  Outcome out = s.diskFullAfter(1000).keys("1").run();
+  EXPECT_EQ(out.row(3), "ERROR: Disk full.") << out.text();
+  EXPECT_EQ(out.row(7), "Hit any key:");
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), before);
+  EXPECT_EQ(s.readFile("EXTEN.FLG"), before);
+  for (const auto& entry : std::filesystem::directory_iterator(s.folder())) {
+    EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();
   }
 }
 
