@@ -223,7 +223,7 @@ std::vector<std::string> directoryListingLines(HostFiles& files, std::string_vie
                                                ListingStyle style) {
   std::string path(trimBlanks(argument));
   if (hasDrive(path) && !driveIsSetUp(path[0])) {
-    return {"Invalid drive specification (set FETCHLEDGER_DRIVE_" +
+    return {"Invalid drive: no folder is set for it (set FETCHLEDGER_DRIVE_" +
             std::string(1, upperAscii(path[0])) + ")"};
   }
   // A folder named in full lists all of it; otherwise the last part is the pattern.

@@ -4,10 +4,8 @@
 // with a screen of its own; everything else that is wrong with a file is raised.
 #include "store/data_file.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -63,36 +61,20 @@ void readNames(FieldReader& reader, double count, RecordList& records) {
   }
 }
 
-// Copies a name into a block with room for at least kCopyWidth bytes: a short
-// name held inside its own string object goes over as that whole buffer, a
-// fixed-size copy that costs a fraction of one of the name's exact length; the
-// bytes beyond the name are overwritten by what follows it.
-constexpr std::size_t kCopyWidth = 16;
-void copyName(char* to, const std::string& name) {
-  const char* object = reinterpret_cast<const char*>(&name);
-  const char* text = name.data();
-  std::less_equal<const char*> notAfter;
-  if (notAfter(object, text) && notAfter(text + kCopyWidth, object + sizeof name)) {
-    std::memcpy(to, text, kCopyWidth);
-  } else {
-    std::memcpy(to, text, name.size());
-  }
-}
-
 // A list of a hundred thousand names goes out in blocks of whole lines, each
 // handed over without the line end of its last line, which writeLine adds: the
 // same bytes as a line per name, without a call per name.
 void writeNames(OutputFile& out, const std::vector<std::string>& names) {
   std::string block(kNameBlockBytes, '\0');
-  std::size_t used = 0;  // bytes of whole lines in the block; every line has at least its end
+  std::size_t used = 0;  // bytes of whole lines in the block, each with its line end
   for (const std::string& name : names) {
-    const std::size_t room = std::max(name.size(), kCopyWidth) + 2;
-    if (used + room > block.size()) {
+    const std::size_t line = name.size() + 2;
+    if (used + line > block.size()) {
       if (used > 0) out.writeLine(std::string_view(block.data(), used - 2));
       used = 0;
-      if (room > block.size()) block.resize(room);
+      if (line > block.size()) block.resize(line);
     }
-    copyName(block.data() + used, name);
+    std::memcpy(block.data() + used, name.data(), name.size());
     used += name.size();
     block[used++] = '\r';
     block[used++] = '\n';
@@ -160,6 +142,18 @@ void WriteListFile(HostFiles& files, const std::string& fileName, LastEntryStamp
   out.writeLine(static_cast<float>(records.count()));
   writeNames(out, records.names);
   out.close();
+}
+
+bool namesReadBackAsWritten(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (!name.empty() && (name.front() == ' ' || name.front() == '"' || name.back() == ' ')) {
+      return false;
+    }
+    for (char c : name) {
+      if (c == ',' || c == '\r' || c == '\n' || c == '\x1A') return false;
+    }
+  }
+  return true;
 }
 
 LastEntryStamp readExtensionStamp(HostFiles& files) {

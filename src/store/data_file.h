@@ -27,6 +27,10 @@ LoadOutcome LoadListFile(MenuPass& pass);
 void WriteListFile(HostFiles& files, const std::string& fileName, LastEntryStamp stamp,
                    const RecordList& records);
 
+// Whether every name would read back from a data file exactly as written: none
+// holds what the field rules skip, cut at, unquote or end the file at.
+bool namesReadBackAsWritten(const std::vector<std::string>& names);
+
 // Reads the header (unchecked), date and time numbers of EXTEN.FLG.
 LastEntryStamp readExtensionStamp(HostFiles& files);
 

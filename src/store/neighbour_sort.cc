@@ -132,7 +132,7 @@ std::vector<std::size_t> placeIntoOrderedSlots(const std::vector<std::string>& n
 // The sorted list as indices into names. When the recorded names are already
 // in order only the new ones are sorted and the two are merged.
 std::vector<std::size_t> sortedIndices(const std::vector<std::string>& names, std::size_t newCount,
-                                       SortOrder order) {
+                                       SortOrder order, bool recordedInOrder) {
   const std::size_t total = names.size();
   const std::size_t recorded = total - newCount;
   auto before = [&](std::size_t a, std::size_t b) {
@@ -140,10 +140,6 @@ std::vector<std::size_t> sortedIndices(const std::vector<std::string>& names, st
   };
   std::vector<std::size_t> all(total);
   std::iota(all.begin(), all.end(), std::size_t{0});
-  bool recordedInOrder = true;
-  for (std::size_t i = 1; i < recorded && recordedInOrder; ++i) {
-    recordedInOrder = !before(i, i - 1);
-  }
   if (!recordedInOrder) {
     std::stable_sort(all.begin(), all.end(), before);
     return all;
@@ -414,8 +410,9 @@ NeighbourSort neighbourSort(const std::vector<std::string>& names, std::size_t n
                             SortOrder order) {
   newCount = std::min(newCount, names.size());
   NeighbourSort result;
-  result.order = sortedIndices(names, newCount, order);
-  if (examineRecorded(names, names.size() - newCount, order).inOrder) {
+  const bool recordedInOrder = examineRecorded(names, names.size() - newCount, order).inOrder;
+  result.order = sortedIndices(names, newCount, order, recordedInOrder);
+  if (recordedInOrder) {
     result.passes = countPassesOverOrderedRecords(names, newCount, order);
     return result;
   }

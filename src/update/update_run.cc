@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "console/field_reader.h"
 #include "console/number_format.h"
@@ -41,25 +40,6 @@ void beginPass2(MenuPass& pass, RunState& run) {
   pass.passNumber = 2;
 }
 
-// Whether a name written on a line of its own reads back as the same field:
-// nothing that the field rules would skip, cut at, unquote or end the file at.
-bool readsBackAsItself(const std::string& name) {
-  if (!name.empty() && (name.front() == ' ' || name.front() == '"' || name.back() == ' ')) {
-    return false;
-  }
-  for (char c : name) {
-    if (c == ',' || c == '\r' || c == '\n' || c == '\x1A') return false;
-  }
-  return true;
-}
-
-bool allReadBack(const std::vector<std::string>& names) {
-  for (const std::string& name : names) {
-    if (!readsBackAsItself(name)) return false;
-  }
-  return true;
-}
-
 // A number as a data file's line holds it, read back by the field rules.
 std::string numberFieldOf(float value) {
   return FieldReader(printForm(value) + "\r\n").readField();
@@ -90,7 +70,7 @@ LoadOutcome loadForChunk(MenuPass& pass, RunState& run) {
   run.session.recordsHoldLastList = keepWrittenList(pass, run);
   if (run.session.recordsHoldLastList) return LoadOutcome::Loaded;
   LoadOutcome outcome = LoadListFile(pass);
-  run.namesReadBack = allReadBack(pass.records.names);
+  run.namesReadBack = namesReadBackAsWritten(pass.records.names);
   return outcome;
 }
 
@@ -177,7 +157,7 @@ AfterChunk runChunk(MenuPass& pass, RunState& run) {
     capacityExceeded(pass);
     return AfterChunk::BackToMenu;
   }
-  run.namesReadBack = run.namesReadBack && allReadBack(found.names);
+  run.namesReadBack = run.namesReadBack && namesReadBackAsWritten(found.names);
 
   MergeResult result;
   if (pass.passNumber == 2) {
@@ -198,7 +178,7 @@ AfterChunk runChunk(MenuPass& pass, RunState& run) {
 void UpdateRun(MenuPass& pass) {
   RunState run;
   bool listLoaded = true;  // the menu pass loaded ALPHA.FLG before handing over
-  run.namesReadBack = allReadBack(pass.records.names);
+  run.namesReadBack = namesReadBackAsWritten(pass.records.names);
   for (;;) {
     if (!listLoaded && loadForChunk(pass, run) == LoadOutcome::Refused) return;
     listLoaded = false;

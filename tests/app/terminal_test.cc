@@ -394,6 +394,15 @@ void expectTerminalInWorkingOrder(const termios& t) {
   EXPECT_TRUE(t.c_oflag & OPOST);
 }
 
+// Chooses Quit: the program ends with status 0 and the shell's terminal settings.
+void quitAndExpectTheTerminalBack(PseudoTerminalRun& run) {
+  run.type("7");
+  int status = run.wait();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  expectTerminalInWorkingOrder(run.settings());
+}
+
 TEST(TerminalHandBack, QuitEndsWithStatusZeroAndTheTerminalAsBefore) {
   TempFolder work;
   seedWithShippedFiles(work.path());
@@ -402,11 +411,7 @@ TEST(TerminalHandBack, QuitEndsWithStatusZeroAndTheTerminalAsBefore) {
   // While it runs, keys are neither echoed nor held back for a line.
   EXPECT_FALSE(run.settings().c_lflag & ECHO);
   EXPECT_FALSE(run.settings().c_lflag & ICANON);
-  run.type("7");
-  int status = run.wait();
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  expectTerminalInWorkingOrder(run.settings());
+  quitAndExpectTheTerminalBack(run);
 }
 
 TEST(TerminalHandBack, CtrlZHandsTheTerminalBackUntilTheProgramGoesOn) {
@@ -431,11 +436,7 @@ TEST(TerminalHandBack, CtrlZHandsTheTerminalBackUntilTheProgramGoesOn) {
   ASSERT_NE(first, std::string::npos);
   EXPECT_EQ(run.output().find(alternateScreen, first + 1), std::string::npos);
 
-  run.type("7");
-  int status = run.wait();
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  expectTerminalInWorkingOrder(run.settings());
+  quitAndExpectTheTerminalBack(run);
 }
 
 TEST(TerminalHandBack, ATerminalItCannotDrawOnIsReportedAndLeftAlone) {

@@ -268,7 +268,7 @@ TEST_F(DirectoryListingTest, ListingOfNothingSaysFileNotFound) {
   EXPECT_EQ(printed(console_),
             (std::vector<std::string>{" Directory of " + files_->currentDirectoryText(), "",
                                       "File not found",
-                                      "Invalid drive specification (set FETCHLEDGER_DRIVE_B)"}));
+                                      "Invalid drive: no folder is set for it (set FETCHLEDGER_DRIVE_B)"}));
 }
 
 TEST_F(DirectoryListingTest, PausedListingWaitsForAKeyAfterEachScreenful) {
