@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/host_error.h"
-#include "console/host_files.h"
+#include "host/host_files.h"
 #include "store/data_file.h"
 
 namespace {

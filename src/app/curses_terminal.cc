@@ -22,7 +22,7 @@
 
 #include "app/cp437.h"
 #include "app/terminfo.h"
-#include "console/host_files.h"
+#include "host/host_files.h"
 
 namespace fl {
 

@@ -2,7 +2,7 @@
 // file the user already has.
 #include "app/init_folder.h"
 
-#include "console/host_files.h"
+#include "host/host_files.h"
 
 namespace fl {
 

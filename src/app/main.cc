@@ -16,8 +16,9 @@
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_error.h"
-#include "console/host_files.h"
-#include "console/host_shell.h"
+#include "console/version.h"
+#include "host/host_files.h"
+#include "host/host_shell.h"
 #include "shell/program.h"
 
 namespace {
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (option == "--version") {
-      std::printf("Fetchledger 2.4\n");
+      std::printf("Fetchledger %s\n", fl::kVersionText);
       return 0;
     }
     if (option == "--init") return initCurrentFolder();

@@ -13,8 +13,8 @@
 
 #include "console/clock.h"
 #include "console/console.h"
-#include "console/host_files.h"
-#include "console/host_shell.h"
+#include "host/host_files.h"
+#include "host/host_shell.h"
 #include "console/scripted_terminal.h"
 #include "shell/program.h"
 

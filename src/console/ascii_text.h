@@ -22,6 +22,15 @@ inline std::string lowerCase(std::string_view text) {
   return result;
 }
 
+// Whether two texts differ at most in the letter case of ASCII letters.
+inline bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (upperAscii(a[i]) != upperAscii(b[i])) return false;
+  }
+  return true;
+}
+
 // The text without leading and trailing blanks and tabs.
 inline std::string_view trimBlanks(std::string_view text) {
   constexpr std::string_view kBlanks = " \t";

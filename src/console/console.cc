@@ -147,6 +147,11 @@ std::string Console::timeText() const {
 
 void Console::programEnded() { terminal_.programEnded(screen_); }
 
+void printRightAligned(Console& console, int row, std::string_view text) {
+  console.locate(row, Screen::kColumns + 1 - static_cast<int>(text.size()));
+  console.printText(text, End::Stay);
+}
+
 void Console::put(unsigned char ch) { screen_.put(ch); }
 
 void Console::changed() { terminal_.screenChanged(screen_); }

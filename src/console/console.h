@@ -72,4 +72,7 @@ class Console {
   Screen screen_;
 };
 
+// Prints text on a row so that it ends in column 80; the cursor stays behind it.
+void printRightAligned(Console& console, int row, std::string_view text);
+
 }  // namespace fl

@@ -1,13 +1,12 @@
-// The field rules shared by the keyboard and every file the program reads:
-// blanks skipped, a comma or the line end closes a field, a leading double
-// quote runs to the next one. Lines end with CR LF or LF; a trailing run of
-// Ctrl-Z bytes ends the file.
+// A file's fields read one after another, as every reader of the program's
+// files takes them: texts, and numbers in print form. The rules themselves are
+// those of field_rules.h.
 #pragma once
 
 #include <cstddef>
 #include <string>
-#include <string_view>
-#include <vector>
+
+#include "console/field_rules.h"
 
 namespace fl {
 
@@ -15,9 +14,13 @@ namespace fl {
 class FieldReader {
  public:
   explicit FieldReader(std::string text);
+  // Not copied or moved: the scanner refers to the reader's own text. A
+  // function can still return one (the copy is elided).
+  FieldReader(const FieldReader&) = delete;
+  FieldReader& operator=(const FieldReader&) = delete;
 
   // Whether every field has been read.
-  bool atEnd() const;
+  bool atEnd() const { return scanner_.atEnd(); }
   // The next field. Raises HostError 62 after the last one.
   std::string readField();
   // The next field as a number (a field that is no number reads as 0).
@@ -28,15 +31,8 @@ class FieldReader {
 
  private:
   std::string text_;
-  std::size_t position_ = 0;
-  std::size_t end_ = 0;  // where the file ends (before a trailing Ctrl-Z run)
+  FieldScanner scanner_;
   std::size_t fieldsRead_ = 0;
-  bool afterComma_ = false;  // the last field ended at a comma: one more follows on its line
 };
-
-// Splits one typed line by the field rules of the keyboard. Stores the single
-// field and returns true; returns false when the line holds more than one field
-// or text after a closing quote ("Redo from start").
-bool singleKeyboardField(std::string_view line, std::string& field);
 
 }  // namespace fl

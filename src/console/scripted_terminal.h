@@ -26,6 +26,9 @@ class ScriptedTerminal : public Terminal {
   // Keys are the bytes of the script; '\n' and '\r' are Enter (13).
   explicit ScriptedTerminal(std::string keys);
 
+  // Adds keys behind those not yet taken.
+  void addKeys(const std::string& keys) { keys_ += keys; }
+
   int readKey(const Screen& screen, WaitKind kind) override;
   void bell() override { ++bells_; }
   void screenChanged(const Screen&) override {}

@@ -5,9 +5,12 @@
 
 #include <string>
 
+#include "console/keys.h"
 #include "console/number_format.h"
+#include "console/version.h"
 #include "display/page_layout.h"
 #include "store/data_file.h"
+#include "store/last_entry_text.h"
 
 namespace fl {
 
@@ -19,31 +22,14 @@ constexpr int kPromptRow = 24;
 enum class ListKind { Alphabetical, Extension };
 enum class AfterList { MainMenu, ExtensionList };
 
-int upperCase(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
-
-// Reads one key without echo and returns it in upper case, printing that
-// upper-case character behind the prompt when it is a printable one.
-int readEchoedKey(Console& console) {
-  int key = upperCase(console.readKey());
-  if (key >= ' ' && key < kNoCharacterKey && key != 127) {
-    console.printText(std::string(1, static_cast<char>(key)), End::Stay);
-  }
-  return key;
-}
-
-// Prints text so that it ends in column 80 of the row.
-void printRightAligned(Console& console, int row, const std::string& text) {
-  console.locate(row, kScreenWidth + 1 - static_cast<int>(text.size()));
-  console.printText(text, End::Stay);
-}
-
 class Display {
  public:
-  Display(MenuPass& pass, DisplayEntry from)
-      : pass_(pass),
-        console_(pass.console),
+  Display(Services& services, const Settings& settings, RecordList& records, DisplayEntry from)
+      : services_(services),
+        console_(services.console),
+        records_(records),
         from_(from),
-        extensionEnabled_(pass.settings.extensionListEnabled()) {}
+        extensionEnabled_(settings.sortByExtension) {}
 
   void run() {
     if (from_ == DisplayEntry::MainMenu) {
@@ -60,10 +46,8 @@ class Display {
       console_.locate(5);
       console_.printText("");
     } else {
-      // After an update run (and, for now, a manual entry) the question follows
-      // the run's output on the same screen. The manual entry session will end
-      // with its own closing prompt here once it is built; until then it is
-      // offered the lists like an update run.
+      // After an update run the question follows the run's output on the same
+      // screen.
       console_.printText("");
     }
 
@@ -95,11 +79,11 @@ class Display {
 
   AfterList showList(ListKind list) {
     console_.clearScreen();
-    RecordList& records = pass_.records;
+    RecordList& records = records_;
     // From the main menu the alphabetical list is still in memory as loaded;
     // every other list comes from its file, with that file's own stamp.
     if (list == ListKind::Extension || from_ != DisplayEntry::MainMenu) {
-      rereadListFile(pass_.files, list == ListKind::Alphabetical ? kAlphaFileName : kExtenFileName,
+      rereadListFile(services_.files, list == ListKind::Alphabetical ? kAlphaFileName : kExtenFileName,
                      records);
     }
     const std::string header = LastEntryText(records.stamp);
@@ -161,14 +145,18 @@ class Display {
     console_.printText(name.size() > room ? name.substr(0, room) : name);
   }
 
-  MenuPass& pass_;
+  Services& services_;
   Console& console_;
+  RecordList& records_;
   DisplayEntry from_;
   bool extensionEnabled_;
 };
 
 }  // namespace
 
-void DataDisplay(MenuPass& pass, DisplayEntry from) { Display(pass, from).run(); }
+void DataDisplay(Services& services, const Settings& settings, RecordList& records,
+                 DisplayEntry from) {
+  Display(services, settings, records, from).run();
+}
 
 }  // namespace fl

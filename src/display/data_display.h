@@ -2,21 +2,22 @@
 // header with the date of the last recorded download.
 #pragma once
 
-#include <string>
-
-#include "store/menu_pass.h"
+#include "settings/settings.h"
+#include "store/record_list.h"
+#include "store/services.h"
 
 namespace fl {
 
-enum class DisplayEntry { MainMenu, UpdateRun, ManualEntry };
+// Where the display was entered from: the main menu asks on a fresh screen
+// (or not at all without the extension list); after an update the question
+// follows the update's output.
+enum class DisplayEntry { MainMenu, UpdateRun };
 
 // The display from its question to the main menu; returns when the user leaves.
-// From the main menu, pass.records holds ALPHA.FLG as loaded; every other list
-// is read again from its file into pass.records. Raises 53 or 62 for a missing
-// or short file, 9 when a file read again holds more names than the room.
-void DataDisplay(MenuPass& pass, DisplayEntry from);
-
-// "Date of last entry: 4-15-93 at 10:30 a.m." for a stamp.
-std::string LastEntryText(LastEntryStamp stamp);
+// From the main menu, records holds ALPHA.FLG as loaded; every other list is
+// read again from its file into records. Raises 53 or 62 for a missing or
+// short file, 9 when a file read again holds more names than the room.
+void DataDisplay(Services& services, const Settings& settings, RecordList& records,
+                 DisplayEntry from);
 
 }  // namespace fl

@@ -4,22 +4,13 @@
 
 #include <cmath>
 
-#include "console/host_files.h"
-#include "console/number_format.h"
+#include "console/field_rules.h"
+#include "host/host_files.h"
 
 namespace fl {
 namespace {
 
-constexpr const char* kSettingsFile = "SETUP.FLG";
-
 float wholeNumber(float value) { return std::nearbyint(value); }  // halves to even
-
-// A text value that the field rules would split or trim is written between quotes.
-std::string storedText(const std::string& value) {
-  bool needsQuotes = value.find(',') != std::string::npos ||
-                     (!value.empty() && (value.front() == ' ' || value.back() == ' '));
-  return needsQuotes ? "\"" + value + "\"" : value;
-}
 
 }  // namespace
 
@@ -28,15 +19,15 @@ std::string Settings::usageLogFile() const {
 }
 
 Settings loadSettings(HostFiles& files) {
-  FieldReader reader = openRead(files, kSettingsFile);
+  FieldReader reader = openRead(files, kSettingsFileName);
   Settings settings;
   settings.usageLogName = reader.readField();
   settings.usageLogPath = reader.readField();
   settings.maxRecords = wholeNumber(reader.readNumber());
   settings.logBufferLines = wholeNumber(reader.readNumber());
-  settings.sortByExtension = reader.readField() == "ENABLED" ? "ENABLED" : "DISABLED";
-  settings.backupBeforeUpdate = reader.readField() == "YES" ? "YES" : "NO";
-  settings.askBackupName = reader.readField() == "no" ? "no" : "yes";
+  settings.sortByExtension = reader.readField() == "ENABLED";
+  settings.backupBeforeUpdate = reader.readField() == "YES";
+  settings.askBackupName = reader.readField() != "no";
   settings.matchLength = reader.readNumber();
 
   if (settings.maxRecords < 0) settings.maxRecords = 0;
@@ -47,20 +38,20 @@ Settings loadSettings(HostFiles& files) {
 }
 
 void saveSettings(HostFiles& files, const Settings& settings) {
-  OutputFile out(files, kSettingsFile);
-  out.writeLine(storedText(settings.usageLogName));
-  out.writeLine(storedText(settings.usageLogPath));
+  OutputFile out(files, kSettingsFileName);
+  out.writeLine(fieldText(settings.usageLogName));
+  out.writeLine(fieldText(settings.usageLogPath));
   out.writeLine(settings.maxRecords);
   out.writeLine(settings.logBufferLines);
-  out.writeLine(settings.sortByExtension);
-  out.writeLine(settings.backupBeforeUpdate);
-  out.writeLine(settings.askBackupName);
+  out.writeLine(sortByExtensionText(settings.sortByExtension));
+  out.writeLine(backupBeforeUpdateText(settings.backupBeforeUpdate));
+  out.writeLine(askBackupNameText(settings.askBackupName));
   out.writeLine(settings.matchLength);
   out.close();
 }
 
 void reloadLogLocation(HostFiles& files, Settings& settings) {
-  FieldReader reader = openRead(files, kSettingsFile);
+  FieldReader reader = openRead(files, kSettingsFileName);
   settings.usageLogName = reader.readField();
   settings.usageLogPath = reader.readField();
 }

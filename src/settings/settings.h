@@ -1,6 +1,7 @@
-// The eight values of SETUP.FLG, read at every pass of the main menu. Values
-// are normalised once, when the file is read, so that every screen sees one
-// spelling of each switch.
+// The eight values of SETUP.FLG, read at every pass of the main menu. The
+// three switches are plain yes/no values in the program; the file keeps each
+// in its own spelling ("ENABLED", "YES", "yes"), read leniently and written
+// exactly.
 #pragma once
 
 #include <string>
@@ -9,27 +10,39 @@ namespace fl {
 
 class HostFiles;
 
+inline constexpr const char* kSettingsFileName = "SETUP.FLG";
+
 struct Settings {
   std::string usageLogName;
   std::string usageLogPath;
   float maxRecords = 0;
   float logBufferLines = 0;
-  std::string sortByExtension;     // "ENABLED" or "DISABLED"
-  std::string backupBeforeUpdate;  // "YES" or "NO"
-  std::string askBackupName;       // "yes" or "no"
+  bool sortByExtension = false;     // "ENABLED" / "DISABLED": EXTEN.FLG is kept
+  bool backupBeforeUpdate = false;  // "YES" / "NO": lists are copied before a rewrite
+  bool askBackupName = true;        // "yes" / "no": the back-up name is asked for each time
   float matchLength = 0;
 
-  bool extensionListEnabled() const { return sortByExtension == "ENABLED"; }
-  bool backupsEnabled() const { return backupBeforeUpdate == "YES"; }
   // The usage log as the program opens it: the path, "\" and the name, or the name alone.
   std::string usageLogFile() const;
 
   bool operator==(const Settings&) const = default;
 };
 
-// Reads "setup.flg". Raises 53 when it is missing, 62 when it holds fewer than eight values.
+// The switches as SETUP.FLG spells them, which the Configuration Setup shows.
+inline const char* sortByExtensionText(bool on) { return on ? "ENABLED" : "DISABLED"; }
+inline const char* backupBeforeUpdateText(bool on) { return on ? "YES" : "NO"; }
+inline const char* askBackupNameText(bool on) { return on ? "yes" : "no"; }
+
+// Reads "setup.flg", normalising what it reads: a switch is on only in its
+// exact spelling ("ENABLED", "YES"; "no" turns the question off), the two
+// sizes are rounded to whole numbers (halves to even), a negative capacity
+// counts as 0, fewer than 10 log lines as 10, a match length outside 1 to 12
+// as the nearest of them. Raises 53 when the file is missing, 62 when it holds
+// fewer than eight values.
 Settings loadSettings(HostFiles& files);
-// Replaces "setup.flg" with the eight values. Raises 61 on a full disk (the old file stays).
+// Replaces "setup.flg" with the eight values; a text value with a comma or
+// edge blanks is written in double quotes so that it reads back whole.
+// Raises 61 on a full disk (the old file stays).
 void saveSettings(HostFiles& files, const Settings& settings);
 // Reads only the first two values again (log name and path) into settings.
 void reloadLogLocation(HostFiles& files, Settings& settings);

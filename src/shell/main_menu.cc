@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "store/menu_pass.h"
+#include "console/keys.h"
+#include "console/version.h"
 
 namespace fl {
 
@@ -33,8 +34,7 @@ int MainMenu(Console& console) {
   console.locate(22, 33);
   console.printText("Enter choice:", End::Stay);
 
-  int key = console.readKey();
-  int choice = (key >= '1' && key <= '9') ? key - '0' : 0;
+  int choice = keyValue(console.readKey());
   console.printNumber(static_cast<float>(choice));
   return choice;
 }

@@ -1,6 +1,7 @@
 // The main-menu loop: every accepted choice starts a menu pass with fresh
 // working state, read settings and sized lists; every function ends by coming
-// back here, and a failure is handed to the error handler.
+// back here, and a failure is handed to the error handler. This is the only
+// place that knows what the choice numbers stand for.
 #include "shell/program.h"
 
 #include <new>
@@ -10,17 +11,36 @@
 #include "console/host_error.h"
 #include "display/data_display.h"
 #include "settings/settings.h"
-#include "shell/error_handler.h"
 #include "shell/main_menu.h"
 #include "shell/quit_screen.h"
 #include "store/data_file.h"
-#include "store/menu_pass.h"
+#include "store/error_handler.h"
+#include "store/record_list.h"
+#include "store/services.h"
 #include "update/update_run.h"
 
 namespace fl {
 namespace {
 
 enum class PassEnd { BackToMenu, Quit, Fatal };
+
+namespace Choice {
+constexpr int kUpdate = 1;
+constexpr int kDisplay = 2;
+constexpr int kConfiguration = 3;
+constexpr int kManualEntry = 4;
+constexpr int kSearch = 5;
+constexpr int kPrint = 6;
+constexpr int kQuit = 7;
+}  // namespace Choice
+
+// How a failure's report opens on the screens of each function: the update
+// and the display report on a cleared screen, the update and the manual entry
+// one line lower.
+ReportOpening reportOpeningFor(int choice) {
+  return ReportOpening{choice == Choice::kUpdate || choice == Choice::kDisplay,
+                       choice == Choice::kUpdate || choice == Choice::kManualEntry};
+}
 
 // The log line buffer is the reader's own; sizing it here only finds out, as the
 // menu pass always did, whether memory suffices for the configured number of lines.
@@ -30,34 +50,41 @@ void checkLogBufferRoom(float logBufferLines) {
   room.reserve(static_cast<std::size_t>(logBufferLines) + 2);
 }
 
-void sizeLists(MenuPass& pass) {
-  if (pass.settings.maxRecords > 2e9f) throw HostError(ErrorCode::kOutOfMemory);
-  pass.records.makeRoom(static_cast<long>(pass.settings.maxRecords));
-  checkLogBufferRoom(pass.settings.logBufferLines);
-  pass.passNumber = 1;
+void sizeLists(const Settings& settings, RecordList& records) {
+  if (settings.maxRecords > 2e9f) throw HostError(ErrorCode::kOutOfMemory);
+  records.makeRoom(static_cast<long>(settings.maxRecords));
+  checkLogBufferRoom(settings.logBufferLines);
 }
 
-PassEnd runChoice(MenuPass& pass) {
-  pass.settings = loadSettings(pass.files);
-  switch (pass.menuChoice) {
-    case 3:  // Configuration Setup: not available in this build yet.
+// One pass of the menu: the settings read, the lists sized where the function
+// needs them, ALPHA.FLG loaded for the functions that start from it.
+PassEnd runChoice(int choice, Services& services, Settings& settings) {
+  settings = loadSettings(services.files);
+  switch (choice) {
+    case Choice::kConfiguration:  // not available in this build yet
       return PassEnd::BackToMenu;
-    case 7:
-      QuitScreen(pass.console);
+    case Choice::kQuit:
+      QuitScreen(services.console);
       return PassEnd::Quit;
   }
-  sizeLists(pass);
-  if (pass.menuChoice == 6) return PassEnd::BackToMenu;  // Print: not available yet.
+  RecordList records;
+  sizeLists(settings, records);
+  if (choice == Choice::kPrint) return PassEnd::BackToMenu;  // not available yet
 
-  if (LoadListFile(pass) == LoadOutcome::Refused) return PassEnd::BackToMenu;
-  switch (pass.menuChoice) {
-    case 1:
-      UpdateRun(pass);
+  if (LoadListFile(services, settings, records, kAlphaFileName) == LoadOutcome::Refused) {
+    return PassEnd::BackToMenu;
+  }
+  switch (choice) {
+    case Choice::kUpdate:
+      if (UpdateRun(services, settings, records) == UpdateEnd::ViewLists) {
+        DataDisplay(services, settings, records, DisplayEntry::UpdateRun);
+      }
       break;
-    case 2:
-      DataDisplay(pass, DisplayEntry::MainMenu);
+    case Choice::kDisplay:
+      DataDisplay(services, settings, records, DisplayEntry::MainMenu);
       break;
-    default:  // 4 (manual entry) and 5 (search): not available yet.
+    case Choice::kManualEntry:  // not available yet
+    case Choice::kSearch:       // not available yet
       break;
   }
   return PassEnd::BackToMenu;
@@ -65,11 +92,12 @@ PassEnd runChoice(MenuPass& pass) {
 
 PassEnd runPass(Console& console, HostFiles& files, HostShell& shell, int choice) {
   console.clearScreen();
-  MenuPass pass{console, files, shell};
-  pass.menuChoice = choice;
+  Services services(console, files, shell);
+  services.reportOpening = reportOpeningFor(choice);
+  Settings settings;  // empty until read: the report of a missing file shows no log name
   int code = 0;
   try {
-    return runChoice(pass);
+    return runChoice(choice, services, settings);
   } catch (const ReturnToMainMenu&) {
     return PassEnd::BackToMenu;
   } catch (const HostError& error) {
@@ -77,9 +105,8 @@ PassEnd runPass(Console& console, HostFiles& files, HostShell& shell, int choice
   } catch (const std::bad_alloc&) {
     code = ErrorCode::kOutOfMemory;
   }
-  // The handler runs with the pass's state as the failure left it.
-  AfterError after = handleMenuLoopError(pass, code);
-  return after == AfterError::EndProgram ? PassEnd::Fatal : PassEnd::BackToMenu;
+  AfterReport after = ReportFailure(services, settings, code);
+  return after == AfterReport::EndProgram ? PassEnd::Fatal : PassEnd::BackToMenu;
 }
 
 }  // namespace
@@ -87,7 +114,7 @@ PassEnd runPass(Console& console, HostFiles& files, HostShell& shell, int choice
 int runProgram(Console& console, HostFiles& files, HostShell& shell) {
   for (;;) {
     int choice = MainMenu(console);
-    if (choice < 1 || choice > 7) continue;
+    if (choice < Choice::kUpdate || choice > Choice::kQuit) continue;
     switch (runPass(console, files, shell, choice)) {
       case PassEnd::BackToMenu:
         break;

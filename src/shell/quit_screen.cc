@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/menu_pass.h"
+#include "console/version.h"
 
 namespace fl {
 

@@ -1,24 +1,14 @@
 // BackupDataFile: the back-up question, the probe of the name (with the error
-// handler's dialog for a name the system refuses) and the copy.
+// handler's question for a name the system refuses) and the copy.
 #include "store/backup.h"
-
-#include <string>
 
 #include "console/ascii_text.h"
 #include "console/host_error.h"
-#include "shell/error_handler.h"
+#include "store/data_file.h"
+#include "store/error_handler.h"
 
 namespace fl {
 namespace {
-
-bool isBadFileName(int code) {
-  return code == ErrorCode::kBadFileNameOrNumber || code == ErrorCode::kBadFileName;
-}
-
-// "ALPHA.FLG" -> "ALPHA.BAK".
-std::string defaultBackupName(const std::string& listFileName) {
-  return listFileName.substr(0, listFileName.size() >= 4 ? listFileName.size() - 4 : 0) + ".BAK";
-}
 
 // Asks under the two prompt lines, the answer typed one blank after the colon.
 std::string askBackupName(Console& console, const std::string& listFileName) {
@@ -33,33 +23,35 @@ std::string askBackupName(Console& console, const std::string& listFileName) {
 
 }  // namespace
 
-void BackupDataFile(MenuPass& pass, MergeSession& session, const std::string& listFileName) {
-  if (!pass.settings.backupsEnabled()) return;
-  bool& done =
-      upperCase(listFileName) == kExtenFileName ? session.extenBackedUp : session.alphaBackedUp;
+std::string defaultBackupName(const std::string& listFileName) {
+  return listFileName.substr(0, listFileName.size() >= 4 ? listFileName.size() - 4 : 0) + ".BAK";
+}
+
+std::optional<std::string> settleBackupName(Services& services, std::string answer,
+                                            const std::string& listFileName) {
+  for (;;) {
+    if (upperCase(answer) == "N") return std::nullopt;
+    if (answer.empty()) answer = defaultBackupName(listFileName);
+    try {
+      services.files.probe(answer);
+      return answer;
+    } catch (const HostError& error) {
+      if (!isBadFileNameCode(error.code())) throw;
+      answer = AskBackupNameAgain(services);
+    }
+  }
+}
+
+void BackupDataFile(Services& services, const Settings& settings, BackupsMade& made,
+                    const std::string& listFileName) {
+  if (!settings.backupBeforeUpdate) return;
+  bool& done = sameIgnoringCase(listFileName, kExtenFileName) ? made.exten : made.alpha;
   if (done) return;
 
-  pass.backupFileName =
-      pass.settings.askBackupName == "no" ? "" : askBackupName(pass.console, listFileName);
-  for (;;) {
-    if (upperCase(pass.backupFileName) == "N") return;  // asked again before the next write
-    if (pass.backupFileName.empty()) pass.backupFileName = defaultBackupName(listFileName);
-    try {
-      pass.files.probe(pass.backupFileName);
-    } catch (const HostError& error) {
-      bool asksForName = pass.menuChoice == 1 || pass.menuChoice == 4;
-      if (!isBadFileName(error.code()) || !asksForName) throw;
-      AfterError after = handleError(pass, error.code());
-      if (after == AfterError::MainMenu) throw ReturnToMainMenu{};
-      if (after != AfterError::GoOn) throw;
-      if (pass.backupNameRetry) {
-        pass.backupNameRetry = false;
-        continue;
-      }
-    }
-    break;
-  }
-  pass.shell.runCommand("copy " + listFileName + " " + pass.backupFileName, pass.console);
+  std::string answer = settings.askBackupName ? askBackupName(services.console, listFileName) : "";
+  std::optional<std::string> backupName = settleBackupName(services, answer, listFileName);
+  if (!backupName) return;  // asked again before the next rewrite
+  services.run("copy " + listFileName + " " + *backupName);
   done = true;
 }
 

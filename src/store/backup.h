@@ -2,18 +2,38 @@
 // settings ask for it, under a name asked for or formed from the file's name.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "store/menu_pass.h"
-#include "store/merge.h"
+#include "settings/settings.h"
+#include "store/services.h"
 
 namespace fl {
 
-// Copies listFileName to its back-up file, asking for the name when the
-// settings say so; does nothing when back-ups are off or this list was already
-// backed up in this operation (the flags live in the session). A name the
-// system refuses (52, 64) goes to the error handler's dialog while the menu
-// choice is 1 or 4, as often as needed; other failures of the probe are raised.
-void BackupDataFile(MenuPass& pass, MergeSession& session, const std::string& listFileName);
+// Which lists have been copied to their back-up in this operation: each at
+// most once, before its first rewrite.
+struct BackupsMade {
+  bool alpha = false;
+  bool exten = false;
+};
+
+// "ALPHA.FLG" -> "ALPHA.BAK": the name without its last four characters, ".BAK".
+std::string defaultBackupName(const std::string& listFileName);
+
+// Turns the user's answer into the back-up file to copy to: "N" (either case)
+// means no back-up, empty means the default name. The name is probed (created
+// empty when missing); a name the system refuses (52, 64) goes to the error
+// handler's question for another one, as often as needed. Other failures of
+// the probe are raised (53, 75, 76 ...).
+std::optional<std::string> settleBackupName(Services& services, std::string answer,
+                                            const std::string& listFileName);
+
+// Copies listFileName to its back-up file, asking for the name unless the
+// settings say to use the default; does nothing when back-ups are off or this
+// list was already backed up in this operation. An answer of "N" leaves the
+// list to be asked about again before its next rewrite. Raises what
+// settleBackupName raises.
+void BackupDataFile(Services& services, const Settings& settings, BackupsMade& made,
+                    const std::string& listFileName);
 
 }  // namespace fl

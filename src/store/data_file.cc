@@ -11,13 +11,15 @@
 #include <string_view>
 
 #include "console/host_error.h"
+#include "console/field_rules.h"
 #include "console/number_format.h"
+#include "console/version.h"
 
 namespace fl {
 
 namespace {
 
-constexpr const char* kHeader = "Fetchledger v2.4";
+const std::string kHeader = std::string("Fetchledger v") + kVersionText;
 constexpr const char* kAcceptedHeaderStart = "Fetchledger v2";  // every 2.x file
 constexpr std::size_t kAcceptedHeaderLength = 14;
 constexpr std::size_t kNameBlockBytes = 1 << 16;
@@ -107,29 +109,24 @@ void showOverCapacity(Console& console, const std::string& fileName, double coun
 
 }  // namespace
 
-LoadOutcome LoadListFile(MenuPass& pass) {
-  Console& console = pass.console;
-  const std::string fileName = pass.currentListFile();
-  if (pass.menuChoice == 4 && pass.passNumber == 2) {
-    console.printText("");
-    console.printText("Reading " + fileName);
-  }
-
-  FieldReader reader = openRead(pass.files, fileName);
+LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordList& records,
+                         const std::string& fileName) {
+  Console& console = services.console;
+  FieldReader reader = openRead(services.files, fileName);
   if (!isVersion2Header(reader.readField())) {
     showIncompatible(console);
     return LoadOutcome::Refused;
   }
-  pass.records.header = kHeader;
+  records.header = kHeader;
 
   LastEntryStamp stamp = readStamp(reader);
   double count = readCount(reader);
-  if (count > pass.settings.maxRecords) {
-    showOverCapacity(console, fileName, count, pass.settings.maxRecords);
+  if (count > settings.maxRecords) {
+    showOverCapacity(console, fileName, count, settings.maxRecords);
     return LoadOutcome::Refused;
   }
-  readNames(reader, count, pass.records);
-  pass.records.stamp = stamp;
+  readNames(reader, count, records);
+  records.stamp = stamp;
   return LoadOutcome::Loaded;
 }
 
@@ -146,12 +143,7 @@ void WriteListFile(HostFiles& files, const std::string& fileName, LastEntryStamp
 
 bool namesReadBackAsWritten(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    if (!name.empty() && (name.front() == ' ' || name.front() == '"' || name.back() == ' ')) {
-      return false;
-    }
-    for (char c : name) {
-      if (c == ',' || c == '\r' || c == '\n' || c == '\x1A') return false;
-    }
+    if (!readsBackAsWritten(name)) return false;
   }
   return true;
 }
@@ -178,16 +170,15 @@ void writeTempFile(HostFiles& files, const std::vector<std::string>& names) {
   out.close();
 }
 
-bool appendTempFile(MenuPass& pass, long count) {
+bool appendTempFile(Services& services, RecordList& records, long count) {
   std::vector<std::string> typed;
   {
-    FieldReader reader = openRead(pass.files, kTempFileName);
+    FieldReader reader = openRead(services.files, kTempFileName);
     for (long i = 0; i < count; ++i) typed.push_back(reader.readField());
   }
-  RecordList& records = pass.records;
   bool fits = records.count() + static_cast<long>(typed.size()) <= records.room;
   if (fits) records.names.insert(records.names.end(), typed.begin(), typed.end());
-  pass.shell.runCommand("del temp.flg", pass.console);
+  services.run("del temp.flg");
   return fits;
 }
 

@@ -6,21 +6,28 @@
 #include <string>
 #include <vector>
 
-#include "store/menu_pass.h"
+#include "settings/settings.h"
+
+#include "store/record_list.h"
+#include "store/services.h"
 
 namespace fl {
 
+inline constexpr const char* kAlphaFileName = "ALPHA.FLG";
+inline constexpr const char* kExtenFileName = "EXTEN.FLG";
+
 enum class LoadOutcome {
-  Loaded,   // pass.records holds the current list file
+  Loaded,   // the records hold the list file
   Refused,  // the compatibility or capacity screen was shown; back to the menu
 };
 
-// Loads the current list file of the pass (ALPHA.FLG in pass 1, EXTEN.FLG in
-// pass 2) into pass.records, with the version and capacity checks and their
-// screens. Raises 53 when the file is missing, 62 when it ends early or its
-// count line holds no whole number (a stamp line without a number reads as 0).
-// The caller dispatches afterwards (search, manual entry, display, update).
-LoadOutcome LoadListFile(MenuPass& pass);
+// Loads a list file (ALPHA.FLG or EXTEN.FLG) into the records, with the
+// version check and the check against the capacity setting, each refusal with
+// its own screen. Raises 53 when the file is missing, 62 when it ends early or
+// its count line holds no whole number (a stamp line without a number reads as
+// 0).
+LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordList& records,
+                         const std::string& fileName);
 
 // Replaces the file with the header "Fetchledger v2.4", the stamp, the count
 // and the names. Raises 61 on a full disk (the old file stays whole).
@@ -45,10 +52,10 @@ inline constexpr const char* kTempFileName = "TEMP.FLG";
 // TEMP.FLG carries a manual entry's names from the alphabetical merge to the
 // extension merge.
 void writeTempFile(HostFiles& files, const std::vector<std::string>& names);
-// Appends count names of TEMP.FLG to pass.records and runs "del temp.flg".
+// Appends count names of TEMP.FLG to the records and runs "del temp.flg".
 // Returns false, appending nothing, when the names would not fit in the room
 // (the caller shows the capacity screen); TEMP.FLG is deleted either way.
 // Raises 53 when TEMP.FLG is missing, 62 when it holds fewer names.
-bool appendTempFile(MenuPass& pass, long count);
+bool appendTempFile(Services& services, RecordList& records, long count);
 
 }  // namespace fl

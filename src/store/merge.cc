@@ -105,13 +105,14 @@ void duplicatesRemoved(MergeSession& session, SortOrder order) {
   session.lastList = MergeSession::LeftList{true, order, true};
 }
 
-void backUpAndWrite(MenuPass& pass, MergeSession& session, const char* fileName,
-                    LastEntryStamp stampToWrite, bool emptyLineBeforeNames) {
-  BackupDataFile(pass, session, fileName);
+void backUpAndWrite(Services& services, const Settings& settings, RecordList& records,
+                    MergeSession& session, const char* fileName, LastEntryStamp stampToWrite,
+                    bool emptyLineBeforeNames) {
+  BackupDataFile(services, settings, session.backups, fileName);
   // The list writer of old printed an empty line between the count and the names.
-  if (emptyLineBeforeNames) pass.console.printText("");
-  pass.records.stamp = stampToWrite;
-  WriteListFile(pass.files, fileName, stampToWrite, pass.records);
+  if (emptyLineBeforeNames) services.console.printText("");
+  records.stamp = stampToWrite;
+  WriteListFile(services.files, fileName, stampToWrite, records);
 }
 
 }  // namespace
@@ -128,14 +129,14 @@ void printSortingMessage(Console& console, MergeSession& session, long onDisk, l
   session.runningNewCount += k;
 }
 
-MergeResult AlphaMerge(MenuPass& pass, MergeSession& session, long k, bool moreFollows,
+MergeResult AlphaMerge(Services& services, const Settings& settings, RecordList& records,
+                       MergeSession& session, long k, bool moreFollows,
                        LastEntryStamp stampToWrite, MergeSource source) {
-  Console& console = pass.console;
-  RecordList& records = pass.records;
+  Console& console = services.console;
   k = std::clamp(k, 0L, records.count());
   printSortingMessage(console, session, records.count() - k, k, false);
-  if (source == MergeSource::ManualEntry && pass.settings.extensionListEnabled()) {
-    writeTempFile(pass.files,
+  if (source == MergeSource::ManualEntry && settings.sortByExtension) {
+    writeTempFile(services.files,
                   std::vector<std::string>(records.names.end() - k, records.names.end()));
   }
   const bool removingDuplicates = !moreFollows;
@@ -151,22 +152,22 @@ MergeResult AlphaMerge(MenuPass& pass, MergeSession& session, long k, bool moreF
   }
 
   if (nothingNew) {
-    if (pass.settings.extensionListEnabled()) return MergeResult::NothingNewPass2;
+    if (settings.sortByExtension) return MergeResult::NothingNewPass2;
     console.printText("");
     console.printText("");
     console.waitForEnter("There are no new entries.  Hit <Enter> ");
-    pass.shell.runCommand("del temp.flg", console);
+    services.run("del temp.flg");
     return MergeResult::BackToMenu;
   }
   if (removed > 0) console.printText("");
-  backUpAndWrite(pass, session, kAlphaFileName, stampToWrite, false);
+  backUpAndWrite(services, settings, records, session, kAlphaFileName, stampToWrite, false);
   return MergeResult::Written;
 }
 
-MergeResult ExtenMerge(MenuPass& pass, MergeSession& session, long k, bool moreFollows,
+MergeResult ExtenMerge(Services& services, const Settings& settings, RecordList& records,
+                       MergeSession& session, long k, bool moreFollows,
                        LastEntryStamp stampToWrite, MergeSource source) {
-  Console& console = pass.console;
-  RecordList& records = pass.records;
+  Console& console = services.console;
   k = std::clamp(k, 0L, records.count());
   const long total = records.count();
   const bool removingDuplicates = !moreFollows;
@@ -184,7 +185,7 @@ MergeResult ExtenMerge(MenuPass& pass, MergeSession& session, long k, bool moreF
   // An update writes EXTEN.FLG even when nothing was new: its stamp moves on.
   if (source == MergeSource::ManualEntry && nothingNew) return MergeResult::NoNewFilenames;
   if (removed > 0) console.printText("");
-  backUpAndWrite(pass, session, kExtenFileName, stampToWrite, true);
+  backUpAndWrite(services, settings, records, session, kExtenFileName, stampToWrite, true);
   return MergeResult::Written;
 }
 

@@ -3,8 +3,11 @@
 // ordering pass, freed of duplicates on the last chunk, backed up and written.
 #pragma once
 
-#include "store/menu_pass.h"
+#include "settings/settings.h"
+#include "store/backup.h"
 #include "store/neighbour_sort.h"
+#include "store/record_list.h"
+#include "store/services.h"
 
 namespace fl {
 
@@ -15,10 +18,9 @@ enum class MergeSource { UpdateRun, ManualEntry };
 struct MergeSession {
   long runningNewCount = 0;  // shown after "New entries:"
   long carriedCount = 0;     // k when the alphabetical ordering ended (names written to TEMP.FLG)
-  bool alphaBackedUp = false;
-  bool extenBackedUp = false;
+  BackupsMade backups;
 
-  // What the last merge knew of the list it left in pass.records: in this
+  // What the last merge knew of the list it left in the records: in this
   // order, and whether without repeated names (when known is false, nothing).
   struct LeftList {
     bool known = false;
@@ -48,21 +50,23 @@ enum class MergeResult {
 void printSortingMessage(Console& console, MergeSession& session, long onDisk, long k,
                          bool byExtension);
 
-// pass.records holds the loaded ALPHA.FLG followed by k new names. Prints the
+// The records hold the loaded ALPHA.FLG followed by k new names. Prints the
 // "Sorting" line, writes TEMP.FLG for a manual entry with the extension list
 // enabled, orders with its dots, removes duplicates unless more of the log
 // follows, backs up and writes ALPHA.FLG with stampToWrite. A list that comes
 // out equal to the one loaded (nothing new) is not written. Raises what the
 // writes and the back-up raise.
-MergeResult AlphaMerge(MenuPass& pass, MergeSession& session, long k, bool moreFollows,
+MergeResult AlphaMerge(Services& services, const Settings& settings, RecordList& records,
+                       MergeSession& session, long k, bool moreFollows,
                        LastEntryStamp stampToWrite, MergeSource source);
 
-// pass.records holds the loaded EXTEN.FLG followed by k new names (for a manual
+// The records hold the loaded EXTEN.FLG followed by k new names (for a manual
 // entry the names of TEMP.FLG, k the carried count); the caller has printed the
 // "Sorting" line. Orders by extension with its dots, beeps for a long list on
 // the last chunk, removes duplicates unless more follows, backs up and writes
 // EXTEN.FLG (an update writes it even when every name was a duplicate).
-MergeResult ExtenMerge(MenuPass& pass, MergeSession& session, long k, bool moreFollows,
+MergeResult ExtenMerge(Services& services, const Settings& settings, RecordList& records,
+                       MergeSession& session, long k, bool moreFollows,
                        LastEntryStamp stampToWrite, MergeSource source);
 
 }  // namespace fl

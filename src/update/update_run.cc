@@ -9,7 +9,6 @@
 
 #include "console/field_reader.h"
 #include "console/number_format.h"
-#include "display/data_display.h"
 #include "store/data_file.h"
 #include "store/merge.h"
 #include "update/log_reader.h"
@@ -19,25 +18,36 @@ namespace {
 
 // What one update run carries from chunk to chunk and from pass 1 to pass 2.
 struct RunState {
+  RunState(Services& services, const Settings& settings, RecordList& records)
+      : services(services), console(services.console), settings(settings), records(records) {}
+
+  Services& services;
+  Console& console;
+  const Settings& settings;
+  RecordList& records;  // ALPHA.FLG in pass 1, EXTEN.FLG in pass 2
+  int passNumber = 1;
+
   std::optional<UsageLog> log;  // read once, at the first chunk
   ReaderState reader;
   MergeSession session;
   bool previousChunkFilled = false;
   bool extensionStampRead = false;
   LastEntryStamp extensionStamp;
-  // The merge of the chunk just run wrote pass.records to the current list file.
+  // The merge of the chunk just run wrote the records to the current list file.
   bool listWritten = false;
   // Every name held would read back from a data file as itself.
   bool namesReadBack = false;
+
+  const char* currentListFile() const { return passNumber == 1 ? kAlphaFileName : kExtenFileName; }
 };
 
 enum class AfterChunk { NextChunk, BeginPass2, EndOfRun, BackToMenu };
 
-void beginPass2(MenuPass& pass, RunState& run) {
+void beginPass2(RunState& run) {
   run.session.runningNewCount = 0;
   run.reader = ReaderState{};
   run.listWritten = false;
-  pass.passNumber = 2;
+  run.passNumber = 2;
 }
 
 // A number as a data file's line holds it, read back by the field rules.
@@ -46,16 +56,16 @@ std::string numberFieldOf(float value) {
 }
 
 // The next chunk of a pass loads the list file that the chunk before it has
-// just written from pass.records. When that load could give nothing else (the
+// just written from the records. When that load could give nothing else (the
 // names and the count read back as written, no capacity screen), the list held
 // is kept, with the stamp as the file gives it back, and the file is not read.
-bool keepWrittenList(MenuPass& pass, const RunState& run) {
-  RecordList& records = pass.records;
+bool keepWrittenList(const RunState& run) {
+  RecordList& records = run.records;
   if (!run.listWritten || !run.namesReadBack) return false;
   const long count = records.count();
   std::optional<float> countRead = parseNumberField(numberFieldOf(static_cast<float>(count)));
   if (!countRead || static_cast<double>(*countRead) != static_cast<double>(count) ||
-      count > pass.settings.maxRecords || count > records.room) {
+      count > run.settings.maxRecords || count > records.room) {
     return false;
   }
   records.stamp.date = parseNumberField(numberFieldOf(records.stamp.date)).value_or(0.0f);
@@ -66,11 +76,12 @@ bool keepWrittenList(MenuPass& pass, const RunState& run) {
 // The list for the next chunk: the one written by the chunk before, or the
 // current list file loaded afresh. A kept list is the one the last merge left,
 // so the merge knows its order without examining it again.
-LoadOutcome loadForChunk(MenuPass& pass, RunState& run) {
-  run.session.recordsHoldLastList = keepWrittenList(pass, run);
+LoadOutcome loadForChunk(RunState& run) {
+  run.session.recordsHoldLastList = keepWrittenList(run);
   if (run.session.recordsHoldLastList) return LoadOutcome::Loaded;
-  LoadOutcome outcome = LoadListFile(pass);
-  run.namesReadBack = namesReadBackAsWritten(pass.records.names);
+  LoadOutcome outcome =
+      LoadListFile(run.services, run.settings, run.records, run.currentListFile());
+  run.namesReadBack = namesReadBackAsWritten(run.records.names);
   return outcome;
 }
 
@@ -81,11 +92,10 @@ void allAccountedFor(Console& console, const std::string& logName) {
   console.waitForEnter("Hit <Enter> to continue: ");
 }
 
-void capacityExceeded(MenuPass& pass) {
-  Console& console = pass.console;
+void capacityExceeded(Console& console, const Settings& settings) {
   console.clearScreen();
   console.printText("The data file capacity of", End::Stay);
-  console.printNumber(pass.settings.maxRecords, End::Stay);
+  console.printNumber(settings.maxRecords, End::Stay);
   console.printText("has been exceeded.");
   console.printText("Choose Configuration Setup from the main menu to");
   console.printText("allow for more records.");
@@ -93,7 +103,7 @@ void capacityExceeded(MenuPass& pass) {
   console.waitForEnter("Hit <Enter> ");
 }
 
-AfterChunk afterMerge(MenuPass& pass, MergeResult result, bool moreFollows) {
+AfterChunk afterMerge(const RunState& run, MergeResult result, bool moreFollows) {
   switch (result) {
     case MergeResult::BackToMenu:
     case MergeResult::NoNewFilenames:  // a manual entry's ending; not met in an update
@@ -104,25 +114,27 @@ AfterChunk afterMerge(MenuPass& pass, MergeResult result, bool moreFollows) {
       break;
   }
   if (moreFollows) return AfterChunk::NextChunk;
-  if (pass.passNumber == 1 && pass.settings.extensionListEnabled()) return AfterChunk::BeginPass2;
+  if (run.passNumber == 1 && run.settings.sortByExtension) return AfterChunk::BeginPass2;
   return AfterChunk::EndOfRun;
 }
 
 // One chunk of either pass, with the list file already loaded.
-AfterChunk runChunk(MenuPass& pass, RunState& run) {
-  Console& console = pass.console;
-  const std::string logName = pass.settings.usageLogFile();
+AfterChunk runChunk(RunState& run) {
+  Console& console = run.console;
+  const Settings& settings = run.settings;
+  RecordList& records = run.records;
+  const std::string logName = settings.usageLogFile();
   run.listWritten = false;
   if (!run.previousChunkFilled) console.clearScreen();
-  console.printText(std::string("Reading ") + pass.currentListFile() + " and " + logName, End::Stay);
-  if (pass.passNumber == 1 && pass.settings.extensionListEnabled() && !run.extensionStampRead) {
-    run.extensionStamp = readExtensionStamp(pass.files);
+  console.printText(std::string("Reading ") + run.currentListFile() + " and " + logName, End::Stay);
+  if (run.passNumber == 1 && settings.sortByExtension && !run.extensionStampRead) {
+    run.extensionStamp = readExtensionStamp(run.services.files);
     run.extensionStampRead = true;
   }
-  if (!run.log) run.log.emplace(pass.files.readAll(logName));
+  if (!run.log) run.log.emplace(run.services.files.readAll(logName));
 
-  LogChunk chunk = ReadLogChunk(console, *run.log, pass.records.stamp, run.reader,
-                                static_cast<long>(pass.settings.logBufferLines));
+  LogChunk chunk = ReadLogChunk(console, *run.log, records.stamp, run.reader,
+                                static_cast<long>(settings.logBufferLines));
   ChunkNames found = ScanLogChunk(console, chunk, run.reader);
   console.printText("");
 
@@ -135,65 +147,64 @@ AfterChunk runChunk(MenuPass& pass, RunState& run) {
     // A stretch of the log without a complete download: the stamp cannot move,
     // so the reader goes on below it instead of ending the pass there.
     if (moreFollows) return AfterChunk::NextChunk;
-    if (pass.passNumber == 1 && run.extensionStampRead &&
-        isNewer(pass.records.stamp, run.extensionStamp)) {
+    if (run.passNumber == 1 && run.extensionStampRead &&
+        isNewer(records.stamp, run.extensionStamp)) {
       return AfterChunk::BeginPass2;  // the extension list is behind: catch it up
     }
     allAccountedFor(console, logName);
     return AfterChunk::BackToMenu;
   }
 
-  const long onDisk = pass.records.count();
+  const long onDisk = records.count();
   long count = onDisk;
   long appended = 0;
   for (const std::string& name : found.names) {
     ++count;
-    if (count <= pass.records.room) {
-      pass.records.names.push_back(name);
+    if (count <= records.room) {
+      records.names.push_back(name);
       ++appended;
     }
   }
-  if (count > pass.records.room) {
-    capacityExceeded(pass);
+  if (count > records.room) {
+    capacityExceeded(console, settings);
     return AfterChunk::BackToMenu;
   }
   run.namesReadBack = run.namesReadBack && namesReadBackAsWritten(found.names);
 
   MergeResult result;
-  if (pass.passNumber == 2) {
+  if (run.passNumber == 2) {
     console.printText("");
     printSortingMessage(console, run.session, onDisk, appended, true);
-    result = ExtenMerge(pass, run.session, appended, moreFollows, found.stampToWrite,
-                        MergeSource::UpdateRun);
+    result = ExtenMerge(run.services, settings, records, run.session, appended, moreFollows,
+                        found.stampToWrite, MergeSource::UpdateRun);
   } else {
-    result = AlphaMerge(pass, run.session, appended, moreFollows, found.stampToWrite,
-                        MergeSource::UpdateRun);
+    result = AlphaMerge(run.services, settings, records, run.session, appended, moreFollows,
+                        found.stampToWrite, MergeSource::UpdateRun);
   }
   run.listWritten = result == MergeResult::Written;
-  return afterMerge(pass, result, moreFollows);
+  return afterMerge(run, result, moreFollows);
 }
 
 }  // namespace
 
-void UpdateRun(MenuPass& pass) {
-  RunState run;
+UpdateEnd UpdateRun(Services& services, const Settings& settings, RecordList& records) {
+  RunState run(services, settings, records);
   bool listLoaded = true;  // the menu pass loaded ALPHA.FLG before handing over
-  run.namesReadBack = namesReadBackAsWritten(pass.records.names);
+  run.namesReadBack = namesReadBackAsWritten(records.names);
   for (;;) {
-    if (!listLoaded && loadForChunk(pass, run) == LoadOutcome::Refused) return;
+    if (!listLoaded && loadForChunk(run) == LoadOutcome::Refused) return UpdateEnd::MainMenu;
     listLoaded = false;
-    switch (runChunk(pass, run)) {
+    switch (runChunk(run)) {
       case AfterChunk::NextChunk:
         break;
       case AfterChunk::BeginPass2:
-        beginPass2(pass, run);
+        beginPass2(run);
         break;
       case AfterChunk::EndOfRun:
-        pass.console.printText("");
-        DataDisplay(pass, DisplayEntry::UpdateRun);
-        return;
+        services.console.printText("");
+        return UpdateEnd::ViewLists;
       case AfterChunk::BackToMenu:
-        return;
+        return UpdateEnd::MainMenu;
     }
   }
 }

@@ -1,4 +1,4 @@
-// The Telix usage log as the reader sees it: a sequence of fields split once by
+// The Telix usage log as the reader sees it: a sequence of fields cut once by
 // the field rules (a line with a comma arrives as two or more), each with the
 // date and time numbers that the chunk search compares with a list's stamp.
 #pragma once
@@ -39,8 +39,6 @@ class UsageLog {
     float date;
     float time;
   };
-  void split(std::size_t end);
-
   std::string text_;
   std::vector<Field> fields_;
 };

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace fl::test {
 
 inline std::string binaryPath(const std::string& name) {
@@ -37,32 +39,6 @@ inline void writeBytes(const std::filesystem::path& path, const std::string& byt
   std::ofstream out(path, std::ios::binary);
   out << bytes;
 }
-
-// A temporary folder, removed with everything in it at the end of the test.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fl-app-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  // A sub-folder, created when missing.
-  std::filesystem::path sub(const std::string& name) const {
-    std::filesystem::create_directories(path_ / name);
-    return path_ / name;
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Puts the shipped SETUP.FLG, ALPHA.FLG, EXTEN.FLG and TELIX.USE into a folder.
 inline void seedWithShippedFiles(const std::filesystem::path& folder) {

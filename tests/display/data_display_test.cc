@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "console/host_files.h"
-#include "console/host_shell.h"
 #include "display/data_display.h"
-#include "store/menu_pass.h"
+#include "support/on_screen.h"
 #include "support/scenario.h"
 
 namespace fl {
@@ -327,52 +324,40 @@ TEST(DataDisplayFailures, ReReadingAListOfExactlyTheCapacityShowsIt) {
   EXPECT_EQ(out.row(12), "10  EXT00010.ARC");
 }
 
-// After an update run (and, until the manual entry has its own ending, after a
-// manual entry) the display continues on the run's screen and reads the lists
-// from disk, whatever the run left in memory.
-class DataDisplayAfterARun : public ::testing::TestWithParam<DisplayEntry> {
+// After an update run the display continues on the run's screen and reads
+// the lists from disk, whatever the run left in memory.
+class DataDisplayAfterARun : public ::testing::Test {
  protected:
   struct Run {
     std::vector<Frame> frames;  // one per key consumed
     Screen last;                // at the last wait, or as DataDisplay returned
     bool returned = false;
-    std::size_t keysLeft = 0;
   };
 
-  Run display(const std::string& sortByExtension, const std::string& keys) {
-    ScriptedTerminal terminal(keys);
-    FixedClock clock(DateTime{2026, 12, 12, 10, 30, 0});
-    Console console(terminal, clock);
-    auto files = makePosixFiles(scenario_.folder());
-    auto shell = makeBuiltinShell(*files);
-    MenuPass pass{console, *files, *shell};
-    pass.menuChoice = GetParam() == DisplayEntry::UpdateRun ? 1 : 4;
-    pass.settings.sortByExtension = sortByExtension;
-    pass.settings.maxRecords = 1000;
-    pass.records.makeRoom(1000);
-    pass.records.names = {"LEFTOVER.TXT"};
-    pass.records.stamp = {0, 0};
-
+  Run display(bool sortByExtension, const std::string& keys) {
+    step_.keys(keys);
+    step_.settings.sortByExtension = sortByExtension;
+    step_.records.names = {"LEFTOVER.TXT"};
+    step_.records.stamp = {0, 0};
+    step_.console.printText("Sorting 3 records on disk plus 1 new entry alphabetically");
+    step_.console.printText("");
     Run run;
-    terminal.onWait([&run](const Frame& frame) { run.frames.push_back(frame); });
-    console.printText("Sorting 3 records on disk plus 1 new entry alphabetically");
-    console.printText("");
     try {
-      DataDisplay(pass, GetParam());
+      DataDisplay(step_.services(), step_.settings, step_.records, DisplayEntry::UpdateRun);
       run.returned = true;
     } catch (const ScriptExhausted&) {
     }
-    run.keysLeft = terminal.keysLeft();
-    run.last = console.screen();
+    run.frames = step_.waits;
+    run.last = step_.console.screen();
     return run;
   }
 
-  Scenario scenario_;
+  test::StepOnScreen step_;
 };
 
-TEST_P(DataDisplayAfterARun, AsksBelowTheRunsOutputAfterOneEmptyLine) {
-  scenario_.file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)));
-  Run run = display("ENABLED", "");
+TEST_F(DataDisplayAfterARun, AsksBelowTheRunsOutputAfterOneEmptyLine) {
+  step_.writeFile("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)));
+  Run run = display(true, "");
   EXPECT_FALSE(run.returned);
   const Screen& screen = run.last;
   EXPECT_EQ(screen.row(1), "Sorting 3 records on disk plus 1 new entry alphabetically");
@@ -381,9 +366,9 @@ TEST_P(DataDisplayAfterARun, AsksBelowTheRunsOutputAfterOneEmptyLine) {
   EXPECT_EQ(screen.cursorColumn(), 47);
 }
 
-TEST_P(DataDisplayAfterARun, ShowsTheAlphabeticalListAsOnDisk) {
-  scenario_.file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)));
-  Run run = display("ENABLED", "y");
+TEST_F(DataDisplayAfterARun, ShowsTheAlphabeticalListAsOnDisk) {
+  step_.writeFile("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)));
+  Run run = display(true, "y");
   const Screen& page = run.last;
   EXPECT_EQ(page.row(1), kAlphaHeader);
   EXPECT_EQ(page.row(3), "1   NAME0001.ZIP");
@@ -391,18 +376,18 @@ TEST_P(DataDisplayAfterARun, ShowsTheAlphabeticalListAsOnDisk) {
   EXPECT_EQ(page.row(24), kAlphaEnd);
 }
 
-TEST_P(DataDisplayAfterARun, AsksEvenWithoutTheExtensionListAndNLeaves) {
-  scenario_.file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)));
-  Run run = display("DISABLED", "n");
+TEST_F(DataDisplayAfterARun, AsksEvenWithoutTheExtensionListAndNLeaves) {
+  step_.writeFile("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)));
+  Run run = display(false, "n");
   EXPECT_TRUE(run.returned);
   ASSERT_EQ(run.frames.size(), 1u);
   EXPECT_EQ(run.frames[0].screen.row(4), "View the contents of alphabetical list? (Y/n)");
 }
 
-TEST_P(DataDisplayAfterARun, NThenYesShowsTheExtensionList) {
-  scenario_.file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)))
-      .file("EXTEN.FLG", dataFile(kExtenStamp, extensionNames(3)));
-  Run run = display("ENABLED", "Ny");
+TEST_F(DataDisplayAfterARun, NThenYesShowsTheExtensionList) {
+  step_.writeFile("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)))
+      .writeFile("EXTEN.FLG", dataFile(kExtenStamp, extensionNames(3)));
+  Run run = display(true, "Ny");
   ASSERT_EQ(run.frames.size(), 2u);
   EXPECT_EQ(run.frames[1].screen.row(4), "View the contents of alphabetical list? (Y/n) N");
   EXPECT_EQ(run.frames[1].screen.row(7), "View the contents of extension list? (Y/n)");
@@ -411,13 +396,6 @@ TEST_P(DataDisplayAfterARun, NThenYesShowsTheExtensionList) {
   EXPECT_EQ(page.row(3), "1   EXT00001.ARC");
   EXPECT_EQ(page.row(24), "End of extension list.  Hit any key:");
 }
-
-INSTANTIATE_TEST_SUITE_P(Entries, DataDisplayAfterARun,
-                         ::testing::Values(DisplayEntry::UpdateRun, DisplayEntry::ManualEntry),
-                         [](const ::testing::TestParamInfo<DisplayEntry>& info) {
-                           return info.param == DisplayEntry::UpdateRun ? "UpdateRun"
-                                                                        : "ManualEntry";
-                         });
 
 }  // namespace
 }  // namespace fl

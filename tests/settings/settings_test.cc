@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "console/host_error.h"
-#include "console/host_files.h"
+#include "host/host_files.h"
 #include "support/fault_files.h"
 #include "support/scenario.h"
 
@@ -20,9 +20,9 @@ Settings sample() {
   s.usageLogPath = "";
   s.maxRecords = 1000;
   s.logBufferLines = 500;
-  s.sortByExtension = "ENABLED";
-  s.backupBeforeUpdate = "NO";
-  s.askBackupName = "yes";
+  s.sortByExtension = true;
+  s.backupBeforeUpdate = false;
+  s.askBackupName = true;
   s.matchLength = 8;
   return s;
 }
@@ -74,10 +74,10 @@ TEST(SettingsFile, OddValuesAreNormalisedWhenRead) {
     return s;
   };
   const LoadCase cases[] = {
-      {{.sortByExtension = "Enabled"}, with([](Settings& s) { s.sortByExtension = "DISABLED"; })},
-      {{.backupBeforeUpdate = "yes"}, with([](Settings& s) { s.backupBeforeUpdate = "NO"; })},
-      {{.askBackupName = "NO"}, with([](Settings& s) { s.askBackupName = "yes"; })},
-      {{.askBackupName = "no"}, with([](Settings& s) { s.askBackupName = "no"; })},
+      {{.sortByExtension = "Enabled"}, with([](Settings& s) { s.sortByExtension = false; })},
+      {{.backupBeforeUpdate = "yes"}, with([](Settings& s) { s.backupBeforeUpdate = false; })},
+      {{.askBackupName = "NO"}, with([](Settings& s) { s.askBackupName = true; })},
+      {{.askBackupName = "no"}, with([](Settings& s) { s.askBackupName = false; })},
       {{.maxRecords = "1000.5"}, with([](Settings& s) { s.maxRecords = 1000; })},
       {{.maxRecords = "1001.5"}, with([](Settings& s) { s.maxRecords = 1002; })},
       {{.maxRecords = "-5"}, with([](Settings& s) { s.maxRecords = 0; })},

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "console/host_error.h"
-#include "store/pass_on_screen.h"
+#include "store/merge.h"
+#include "support/on_screen.h"
+#include "support/scenario.h"
 
 namespace fl::test {
 namespace {
@@ -16,24 +18,31 @@ namespace {
 const std::string kAlphaOnDisk = dataFile({930401, 90500}, {"A.ZIP", "B.ZIP"});
 const std::string kExtenOnDisk = dataFile({930401, 90500}, {"B.ARC", "A.ZIP"});
 
-const StoreSettings kAsk{.backupBeforeUpdate = "YES"};
-const StoreSettings kDefaultName{.backupBeforeUpdate = "YES", .askBackupName = "no"};
+// Back-ups on, the name asked for each time or always the default one.
+Settings withBackups(bool askName) {
+  Settings settings = testSettings();
+  settings.backupBeforeUpdate = true;
+  settings.askBackupName = askName;
+  return settings;
+}
+const Settings kAsk = withBackups(true);
+const Settings kDefaultName = withBackups(false);
 
-void putListFiles(PassOnScreen& s) {
+void putListFiles(StepOnScreen& s) {
   s.writeFile("ALPHA.FLG", kAlphaOnDisk);
   s.writeFile("EXTEN.FLG", kExtenOnDisk);
 }
 
 TEST(BackupDataFile, DoesNothingWhenBackUpsAreOff) {
-  PassOnScreen s("", {});
+  StepOnScreen s("");
   putListFiles(s);
   MergeSession session;
-  BackupDataFile(s.pass(), session, "ALPHA.FLG");
+  BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
   EXPECT_EQ(s.row(1), "");
   EXPECT_EQ(s.cursorRow(), 1);
   EXPECT_FALSE(s.hasFile("ALPHA.BAK"));
   EXPECT_EQ(s.files().count(FileOperation::Probe), 0);
-  EXPECT_FALSE(session.alphaBackedUp);
+  EXPECT_FALSE(session.backups.alpha);
 }
 
 TEST(BackupDataFile, WithoutTheQuestionCopiesToTheDefaultName) {
@@ -41,32 +50,34 @@ TEST(BackupDataFile, WithoutTheQuestionCopiesToTheDefaultName) {
     std::string list, backup, contents;
   } cases[] = {{"ALPHA.FLG", "ALPHA.BAK", kAlphaOnDisk}, {"EXTEN.FLG", "EXTEN.BAK", kExtenOnDisk}};
   for (const Case& c : cases) {
-    PassOnScreen s("", kDefaultName);
+    StepOnScreen s("");
+    s.settings = kDefaultName;
     putListFiles(s);
     s.writeFile(c.backup, "an older back-up");
     MergeSession session;
-    BackupDataFile(s.pass(), session, c.list);
-    EXPECT_TRUE(s.waits().empty()) << c.list;
+    BackupDataFile(s.services(), s.settings, session.backups, c.list);
+    EXPECT_TRUE(s.waits.empty()) << c.list;
     EXPECT_EQ(s.readFile(c.backup), c.contents) << c.list;  // the older back-up is replaced
-    EXPECT_EQ(c.list == "ALPHA.FLG" ? session.alphaBackedUp : session.extenBackedUp, true);
+    EXPECT_EQ(c.list == "ALPHA.FLG" ? session.backups.alpha : session.backups.exten, true);
   }
 }
 
 TEST(BackupDataFile, AsksUnderTwoLinesWithTheAnswerAfterTheColon) {
-  PassOnScreen s("MY.BAK\r", kAsk);
+  StepOnScreen s("MY.BAK\r");
+    s.settings = kAsk;
   putListFiles(s);
   MergeSession session;
-  BackupDataFile(s.pass(), session, "ALPHA.FLG");
-  ASSERT_FALSE(s.waits().empty());
-  EXPECT_EQ(s.waits()[0].screen.cursorRow(), 2);
-  EXPECT_EQ(s.waits()[0].screen.cursorColumn(), 39);
+  BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
+  ASSERT_FALSE(s.waits.empty());
+  EXPECT_EQ(s.waits[0].screen.cursorRow(), 2);
+  EXPECT_EQ(s.waits[0].screen.cursorColumn(), 39);
   EXPECT_EQ(s.row(1), "");
   EXPECT_EQ(s.row(2), "Enter back-up filename for ALPHA.FLG: MY.BAK");
   EXPECT_EQ(s.row(3), "(N)o back-up (Default = ALPHA.BAK)");
   EXPECT_GE(s.cursorRow(), 4);  // the copy's own lines follow below the question
   EXPECT_EQ(s.readFile("MY.BAK"), kAlphaOnDisk);
-  EXPECT_TRUE(session.alphaBackedUp);
-  EXPECT_FALSE(session.extenBackedUp);
+  EXPECT_TRUE(session.backups.alpha);
+  EXPECT_FALSE(session.backups.exten);
 }
 
 TEST(BackupDataFile, AnswersToTheQuestion) {
@@ -83,11 +94,12 @@ TEST(BackupDataFile, AnswersToTheQuestion) {
   };
   for (const Case& c : cases) {
     std::string at = std::string("answer ") + c.keys + " for " + c.list;
-    PassOnScreen s(c.keys, kAsk);
+    StepOnScreen s(c.keys);
+    s.settings = kAsk;
     putListFiles(s);
     MergeSession session;
-    BackupDataFile(s.pass(), session, c.list);
-    bool done = c.list == "ALPHA.FLG" ? session.alphaBackedUp : session.extenBackedUp;
+    BackupDataFile(s.services(), s.settings, session.backups, c.list);
+    bool done = c.list == "ALPHA.FLG" ? session.backups.alpha : session.backups.exten;
     EXPECT_EQ(done, !c.backup.empty()) << at;
     if (c.backup.empty()) {
       EXPECT_FALSE(s.hasFile("ALPHA.BAK")) << at;
@@ -99,37 +111,40 @@ TEST(BackupDataFile, AnswersToTheQuestion) {
 }
 
 TEST(BackupDataFile, NoBackUpIsAskedAgainBeforeTheNextWrite) {
-  PassOnScreen s("n\rLATER.BAK\r", kAsk);
+  StepOnScreen s("n\rLATER.BAK\r");
+    s.settings = kAsk;
   putListFiles(s);
   MergeSession session;
-  BackupDataFile(s.pass(), session, "ALPHA.FLG");
-  EXPECT_FALSE(session.alphaBackedUp);
-  BackupDataFile(s.pass(), session, "ALPHA.FLG");
+  BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
+  EXPECT_FALSE(session.backups.alpha);
+  BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
   EXPECT_EQ(s.row(2), "Enter back-up filename for ALPHA.FLG: n");
   EXPECT_EQ(s.row(5), "Enter back-up filename for ALPHA.FLG: LATER.BAK");
   EXPECT_EQ(s.readFile("LATER.BAK"), kAlphaOnDisk);
-  EXPECT_TRUE(session.alphaBackedUp);
+  EXPECT_TRUE(session.backups.alpha);
 }
 
 // A name the system refuses goes to the error handler, which asks for another.
 TEST(BackupDataFile, ARefusedNameIsAskedForAgainByTheErrorHandler) {
   struct Case {
-    int menuChoice;
+    const char* during;
+    ReportOpening opening;
     int errorRow;  // the update clears the screen for the report; the manual entry does not
-  } cases[] = {{1, 3}, {4, 6}};
+  } cases[] = {{"update", {true, true}, 3}, {"manual entry", {false, true}, 6}};
   for (const Case& c : cases) {
-    PassOnScreen s("A*B\rGOOD.BAK\r", kAsk, c.menuChoice);
+    StepOnScreen s("A*B\rGOOD.BAK\r");
+    s.settings = kAsk;
+    s.services().reportOpening = c.opening;
     putListFiles(s);
     MergeSession session;
-    BackupDataFile(s.pass(), session, "ALPHA.FLG");
-    std::string at = "choice " + std::to_string(c.menuChoice) + "\n" + s.text();
+    BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
+    std::string at = std::string(c.during) + "\n" + s.text();
     EXPECT_EQ(s.bells(), 1) << at;
     EXPECT_EQ(s.row(c.errorRow), "ERROR: Bad file name.") << at;
     EXPECT_EQ(s.row(c.errorRow + 3), "Enter back-up filename: GOOD.BAK") << at;
     EXPECT_EQ(s.row(c.errorRow + 4), "(N)o back-up (Default = <filename>.BAK)") << at;
     EXPECT_EQ(s.readFile("GOOD.BAK"), kAlphaOnDisk) << at;
-    EXPECT_TRUE(session.alphaBackedUp) << at;
-    EXPECT_FALSE(s.pass().backupNameRetry) << at;
+    EXPECT_TRUE(session.backups.alpha) << at;
   }
 }
 
@@ -146,12 +161,14 @@ TEST(BackupDataFile, AnswersAtTheErrorHandlersQuestion) {
   };
   for (const Case& c : cases) {
     std::string at = std::string("keys ") + c.keys;
-    PassOnScreen s(c.keys, kAsk, 4);
+    StepOnScreen s(c.keys);
+    s.settings = kAsk;
+    s.services().reportOpening = {false, true};  // as in a manual entry
     putListFiles(s);
     MergeSession session;
-    BackupDataFile(s.pass(), session, "ALPHA.FLG");
+    BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
     EXPECT_EQ(s.bells(), c.bells) << at;
-    EXPECT_EQ(session.alphaBackedUp, !c.backup.empty()) << at;
+    EXPECT_EQ(session.backups.alpha, !c.backup.empty()) << at;
     if (!c.backup.empty()) {
       EXPECT_EQ(s.readFile(c.backup), kAlphaOnDisk) << at;
     }
@@ -160,30 +177,32 @@ TEST(BackupDataFile, AnswersAtTheErrorHandlersQuestion) {
 }
 
 TEST(BackupDataFile, OtherFailuresOfTheProbeGoToTheErrorHandler) {
-  PassOnScreen s("NOWHERE\\X.BAK\r", kAsk, 1);
+  StepOnScreen s("NOWHERE\\X.BAK\r");
+    s.settings = kAsk;
   putListFiles(s);
   MergeSession session;
   try {
-    BackupDataFile(s.pass(), session, "ALPHA.FLG");
+    BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
     ADD_FAILURE() << "the probe did not fail";
   } catch (const HostError& error) {
     EXPECT_EQ(error.code(), ErrorCode::kPathNotFound);
   }
-  EXPECT_FALSE(session.alphaBackedUp);
+  EXPECT_FALSE(session.backups.alpha);
 }
 
 // A run of three chunks writes ALPHA.FLG three times; the back-up keeps the
 // list as it was before the run.
 TEST(BackupDataFile, OneCopyPerListBeforeItsFirstWrite) {
-  PassOnScreen s("", kDefaultName);
+  StepOnScreen s("");
+    s.settings = kDefaultName;
   putListFiles(s);
   MergeSession session;
   s.holds({"A.ZIP", "B.ZIP"}, {"C.ZIP"});
-  AlphaMerge(s.pass(), session, 1, true, {930402, 1}, MergeSource::UpdateRun);
-  s.pass().records.names.push_back("D.ZIP");
-  AlphaMerge(s.pass(), session, 1, true, {930403, 1}, MergeSource::UpdateRun);
-  s.pass().records.names.push_back("E.ZIP");
-  AlphaMerge(s.pass(), session, 1, false, {930404, 1}, MergeSource::UpdateRun);
+  AlphaMerge(s.services(), s.settings, s.records, session, 1, true, {930402, 1}, MergeSource::UpdateRun);
+  s.records.names.push_back("D.ZIP");
+  AlphaMerge(s.services(), s.settings, s.records, session, 1, true, {930403, 1}, MergeSource::UpdateRun);
+  s.records.names.push_back("E.ZIP");
+  AlphaMerge(s.services(), s.settings, s.records, session, 1, false, {930404, 1}, MergeSource::UpdateRun);
 
   EXPECT_EQ(s.readFile("ALPHA.BAK"), kAlphaOnDisk);
   EXPECT_EQ(s.readFile("ALPHA.FLG"),
@@ -192,7 +211,7 @@ TEST(BackupDataFile, OneCopyPerListBeforeItsFirstWrite) {
   EXPECT_FALSE(s.hasFile("EXTEN.BAK"));  // the other list has its own flag
 
   s.holds({"B.ARC", "A.ZIP"}, {"C.ZIP"});
-  ExtenMerge(s.pass(), session, 1, false, {930404, 1}, MergeSource::UpdateRun);
+  ExtenMerge(s.services(), s.settings, s.records, session, 1, false, {930404, 1}, MergeSource::UpdateRun);
   EXPECT_EQ(s.readFile("EXTEN.BAK"), kExtenOnDisk);
 }
 

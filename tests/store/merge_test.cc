@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "console/host_error.h"
-#include "store/pass_on_screen.h"
+#include "support/on_screen.h"
+#include "support/scenario.h"
 
 namespace fl::test {
 namespace {
@@ -33,10 +34,10 @@ TEST(SortingMessage, SaysEntryForOneAndEntriesForMore) {
       {10, 1, true, "Sorting 10 records on disk plus 1 new entry by extension"},
   };
   for (const Case& c : cases) {
-    PassOnScreen s("", {});
+    StepOnScreen s("");
     MergeSession session;
     session.runningNewCount = 4;
-    printSortingMessage(s.console(), session, c.onDisk, c.k, c.byExtension);
+    printSortingMessage(s.console, session, c.onDisk, c.k, c.byExtension);
     EXPECT_EQ(s.row(1), c.row);
     // No line end: the dots follow on the same line.
     EXPECT_EQ(s.cursorRow(), 1);
@@ -46,10 +47,10 @@ TEST(SortingMessage, SaysEntryForOneAndEntriesForMore) {
 }
 
 TEST(SortingMessage, PrintsNothingForNoNewName) {
-  PassOnScreen s("", {});
+  StepOnScreen s("");
   MergeSession session;
   session.runningNewCount = 4;
-  printSortingMessage(s.console(), session, 523, 0, false);
+  printSortingMessage(s.console, session, 523, 0, false);
   EXPECT_EQ(s.row(1), "");
   EXPECT_EQ(s.cursorColumn(), 1);
   EXPECT_EQ(session.runningNewCount, 4);
@@ -77,11 +78,11 @@ TEST(AlphaMerge, OneDotPerNewNameThenOnePerOrderingPass) {
       {"nothing recorded yet", {}, {"B", "A"}, {"A", "B"}, 4},
   };
   for (const Case& c : cases) {
-    PassOnScreen s("", {});
+    StepOnScreen s("");
     s.holds(c.recorded, c.added);
     MergeSession session;
     long k = static_cast<long>(c.added.size());
-    MergeResult result = AlphaMerge(s.pass(), session, k, false, kNewer, MergeSource::UpdateRun);
+    MergeResult result = AlphaMerge(s.services(), s.settings, s.records, session, k, false, kNewer, MergeSource::UpdateRun);
     EXPECT_EQ(result, MergeResult::Written) << c.what;
     std::string sorting = "Sorting " + std::to_string(c.recorded.size()) +
                           " records on disk plus " + std::to_string(k) +
@@ -98,10 +99,10 @@ TEST(AlphaMerge, OneDotPerNewNameThenOnePerOrderingPass) {
 TEST(AlphaMerge, DotsRunOnToTheNextRow) {
   std::vector<std::string> added;
   for (int i = 29; i >= 0; --i) added.push_back(std::string("N").append(std::to_string(10 + i)));
-  PassOnScreen s("", {});
+  StepOnScreen s("");
   s.holds({}, added);
   MergeSession session;
-  AlphaMerge(s.pass(), session, 30, false, kNewer, MergeSource::UpdateRun);
+  AlphaMerge(s.services(), s.settings, s.records, session, 30, false, kNewer, MergeSource::UpdateRun);
   // 30 placement dots and 30 passes (the smallest name stands behind 29 greater).
   std::string line = "Sorting 0 records on disk plus 30 new entries alphabetically" + dots(60);
   EXPECT_EQ(s.row(1), line.substr(0, 80));
@@ -113,10 +114,10 @@ TEST(AlphaMerge, DotsRunOnToTheNextRow) {
 // ---- Duplicates. ----------------------------------------------------------
 
 TEST(AlphaMerge, ReportsADuplicateWithTheRunningCountAtColumn64) {
-  PassOnScreen s("", {});
+  StepOnScreen s("");
   s.holds({"A.ZIP", "B.ZIP"}, {"B.ZIP", "C.ZIP"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.pass(), session, 2, false, kNewer, MergeSource::UpdateRun),
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 2, false, kNewer, MergeSource::UpdateRun),
             MergeResult::Written);
   EXPECT_EQ(s.row(1), "Sorting 2 records on disk plus 2 new entries alphabetically" + dots(3));
   EXPECT_EQ(s.row(2), "");
@@ -129,10 +130,10 @@ TEST(AlphaMerge, ReportsADuplicateWithTheRunningCountAtColumn64) {
 }
 
 TEST(AlphaMerge, ReportsDuplicatesFromTheEndOfTheListBackwards) {
-  PassOnScreen s("", {});
+  StepOnScreen s("");
   s.holds({"A", "B"}, {"A", "B", "B", "C"});
   MergeSession session;
-  AlphaMerge(s.pass(), session, 4, false, kNewer, MergeSource::UpdateRun);
+  AlphaMerge(s.services(), s.settings, s.records, session, 4, false, kNewer, MergeSource::UpdateRun);
   EXPECT_EQ(s.row(3), duplicateRow("B", 3));
   EXPECT_EQ(s.row(4), duplicateRow("B", 2));
   EXPECT_EQ(s.row(5), duplicateRow("A", 1));
@@ -141,10 +142,10 @@ TEST(AlphaMerge, ReportsDuplicatesFromTheEndOfTheListBackwards) {
 }
 
 TEST(AlphaMerge, TwoNewCopiesOfARecordedNameAreBothRemoved) {
-  PassOnScreen s("", {});
+  StepOnScreen s("");
   s.holds({"GAME.ZIP"}, {"GAME.ZIP", "GAME.ZIP", "ZED.ZIP"});
   MergeSession session;
-  AlphaMerge(s.pass(), session, 3, false, kNewer, MergeSource::UpdateRun);
+  AlphaMerge(s.services(), s.settings, s.records, session, 3, false, kNewer, MergeSource::UpdateRun);
   EXPECT_EQ(s.row(3), duplicateRow("GAME.ZIP", 2));
   EXPECT_EQ(s.row(4), duplicateRow("GAME.ZIP", 1));
   EXPECT_EQ(s.row(5), "");
@@ -152,10 +153,10 @@ TEST(AlphaMerge, TwoNewCopiesOfARecordedNameAreBothRemoved) {
 }
 
 TEST(AlphaMerge, KeepsDuplicatesWhileMoreOfTheLogFollows) {
-  PassOnScreen s("", {});
+  StepOnScreen s("");
   s.holds({"A.ZIP"}, {"A.ZIP"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.pass(), session, 1, true, kNewer, MergeSource::UpdateRun),
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, true, kNewer, MergeSource::UpdateRun),
             MergeResult::Written);
   EXPECT_EQ(s.row(3), "");
   EXPECT_EQ(s.cursorRow(), 3);
@@ -165,22 +166,23 @@ TEST(AlphaMerge, KeepsDuplicatesWhileMoreOfTheLogFollows) {
 // ---- Nothing new. ---------------------------------------------------------
 
 TEST(AlphaMerge, EveryNameRecordedWithoutTheExtensionListAsksForEnter) {
-  PassOnScreen s("\r", {.sortByExtension = "DISABLED"});
+  StepOnScreen s("\r");
+  s.settings.sortByExtension = false;
   const std::string onDisk = dataFile(kLoaded, {"A.ZIP", "B.ZIP"});
   s.writeFile("ALPHA.FLG", onDisk);
   s.writeFile("TEMP.FLG", crlf({"B.ZIP"}));
   s.holds({"A.ZIP", "B.ZIP"}, {"B.ZIP"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun),
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun),
             MergeResult::BackToMenu);
   EXPECT_EQ(s.row(1), "Sorting 2 records on disk plus 1 new entry alphabetically" + dots(2));
   EXPECT_EQ(s.row(3), duplicateRow("B.ZIP", 0));
   EXPECT_EQ(s.row(4), "");
   EXPECT_EQ(s.row(5), "");
   const std::string prompt = "There are no new entries.  Hit <Enter> ";
-  ASSERT_EQ(s.waits().size(), 1u);
-  EXPECT_EQ(s.waits()[0].screen.cursorRow(), 6);
-  EXPECT_EQ(s.waits()[0].screen.cursorColumn(), static_cast<int>(prompt.size()) + 1);
+  ASSERT_EQ(s.waits.size(), 1u);
+  EXPECT_EQ(s.waits[0].screen.cursorRow(), 6);
+  EXPECT_EQ(s.waits[0].screen.cursorColumn(), static_cast<int>(prompt.size()) + 1);
   EXPECT_EQ(s.row(6), "There are no new entries.  Hit <Enter>");
   EXPECT_EQ(s.keysLeft(), 0u);
   EXPECT_EQ(s.readFile("ALPHA.FLG"), onDisk);
@@ -188,42 +190,43 @@ TEST(AlphaMerge, EveryNameRecordedWithoutTheExtensionListAsksForEnter) {
 }
 
 TEST(AlphaMerge, EveryNameRecordedWithTheExtensionListGoesOnToPass2Unwritten) {
-  PassOnScreen s("", {});
+  StepOnScreen s("");
   s.holds({"A.ZIP", "B.ZIP"}, {"B.ZIP", "A.ZIP"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.pass(), session, 2, false, kNewer, MergeSource::UpdateRun),
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 2, false, kNewer, MergeSource::UpdateRun),
             MergeResult::NothingNewPass2);
   EXPECT_EQ(s.row(3), duplicateRow("B.ZIP", 1));
   EXPECT_EQ(s.row(4), duplicateRow("A.ZIP", 0));
   EXPECT_EQ(s.cursorRow(), 5);
-  EXPECT_TRUE(s.waits().empty());
+  EXPECT_TRUE(s.waits.empty());
   EXPECT_FALSE(s.hasFile("ALPHA.FLG"));
 }
 
 // Whether anything is new is decided by the list, not by the count of new
 // names left: duplicates already on disk must not hide a new name.
 TEST(AlphaMerge, AnOldDuplicateOnDiskDoesNotHideANewName) {
-  PassOnScreen s("", {.sortByExtension = "DISABLED"});
+  StepOnScreen s("");
+  s.settings.sortByExtension = false;
   s.holds({"A.ZIP", "A.ZIP", "B.ZIP"}, {"C.ZIP"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun),
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun),
             MergeResult::Written);
   EXPECT_EQ(s.row(3), duplicateRow("A.ZIP", 0));  // the count still says what it always said
   EXPECT_EQ(s.row(4), "");
-  EXPECT_TRUE(s.waits().empty());
+  EXPECT_TRUE(s.waits.empty());
   EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"A.ZIP", "B.ZIP", "C.ZIP"}));
 }
 
 TEST(AlphaMerge, ADuplicateWrittenByAnEarlierChunkDoesNotHideANewName) {
   const LastEntryStamp firstChunk{930410, 80000};
-  PassOnScreen s("", {});
+  StepOnScreen s("");
   s.holds({"A.ZIP"}, {"B.ZIP", "A.ZIP"});
   MergeSession session;
-  AlphaMerge(s.pass(), session, 2, true, firstChunk, MergeSource::UpdateRun);
+  AlphaMerge(s.services(), s.settings, s.records, session, 2, true, firstChunk, MergeSource::UpdateRun);
   ASSERT_EQ(s.readFile("ALPHA.FLG"), dataFile(firstChunk, {"A.ZIP", "A.ZIP", "B.ZIP"}));
 
-  s.pass().records.names.push_back("C.ZIP");  // the last chunk's name
-  EXPECT_EQ(AlphaMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun),
+  s.records.names.push_back("C.ZIP");  // the last chunk's name
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun),
             MergeResult::Written);
   EXPECT_EQ(s.row(3), "Sorting 3 records on disk plus 1 new entry alphabetically" + dots(2));
   EXPECT_EQ(s.row(5), duplicateRow("A.ZIP", 2));
@@ -268,15 +271,15 @@ TEST(AlphaMerge, AListHandedOnToTheNextChunkIsJudgedAsIfLoaded) {
   };
   for (const Case& c : cases) {
     for (bool handedOn : {true, false}) {
-      PassOnScreen s("", {});
+      StepOnScreen s("");
       s.holds(c.recorded, c.firstNames);
       MergeSession session;
-      AlphaMerge(s.pass(), session, static_cast<long>(c.firstNames.size()), true, firstChunk,
+      AlphaMerge(s.services(), s.settings, s.records, session, static_cast<long>(c.firstNames.size()), true, firstChunk,
                  MergeSource::UpdateRun);
       session.recordsHoldLastList = handedOn;
-      std::vector<std::string>& names = s.pass().records.names;
+      std::vector<std::string>& names = s.records.names;
       names.insert(names.end(), c.lastNames.begin(), c.lastNames.end());
-      EXPECT_EQ(AlphaMerge(s.pass(), session, static_cast<long>(c.lastNames.size()), false, kNewer,
+      EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, static_cast<long>(c.lastNames.size()), false, kNewer,
                            MergeSource::UpdateRun),
                 c.result)
           << c.what << (handedOn ? ", handed on" : ", examined");
@@ -287,35 +290,36 @@ TEST(AlphaMerge, AListHandedOnToTheNextChunkIsJudgedAsIfLoaded) {
 }
 
 TEST(AlphaMerge, AListFreedOfDuplicatesAndHandedOnHoldsNoRepeats) {
-  PassOnScreen s("", {});
+  StepOnScreen s("");
   s.holds({"A", "A"}, {"B"});
   MergeSession session;
-  ASSERT_EQ(AlphaMerge(s.pass(), session, 1, false, kLoaded, MergeSource::UpdateRun),
+  ASSERT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kLoaded, MergeSource::UpdateRun),
             MergeResult::Written);
   session.recordsHoldLastList = true;
-  s.pass().records.names.push_back("A");
-  EXPECT_EQ(AlphaMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun),
+  s.records.names.push_back("A");
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun),
             MergeResult::NothingNewPass2);
   EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kLoaded, {"A", "B"}));
 }
 
 // What a merge knew of its list in one order says nothing of the other order.
 TEST(ExtenMerge, AListLeftInAlphabeticalOrderIsExaminedAgain) {
-  PassOnScreen s("", {});
+  StepOnScreen s("");
   s.holds({"A.ZIP", "B.ARC"}, {"C.EXE"});
   MergeSession session;
-  AlphaMerge(s.pass(), session, 1, true, kNewer, MergeSource::UpdateRun);
+  AlphaMerge(s.services(), s.settings, s.records, session, 1, true, kNewer, MergeSource::UpdateRun);
   session.recordsHoldLastList = true;
-  s.pass().records.names.push_back("D.ARC");
-  ExtenMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun);
+  s.records.names.push_back("D.ARC");
+  ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun);
   EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile(kNewer, {"B.ARC", "D.ARC", "C.EXE", "A.ZIP"}));
 }
 
 TEST(AlphaMerge, AListCleanedOfOldDuplicatesIsWritten) {
-  PassOnScreen s("", {.sortByExtension = "DISABLED"});
+  StepOnScreen s("");
+  s.settings.sortByExtension = false;
   s.holds({"A", "A", "B"}, {"B"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun),
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun),
             MergeResult::Written);
   EXPECT_EQ(s.row(3), duplicateRow("B", 0));
   EXPECT_EQ(s.row(4), duplicateRow("A", -1));
@@ -326,21 +330,22 @@ TEST(AlphaMerge, AListCleanedOfOldDuplicatesIsWritten) {
 
 TEST(AlphaMerge, ManualEntryCarriesTheTypedNamesToTheExtensionPass) {
   struct Case {
-    std::string sortByExtension;
+    bool sortByExtension;
     std::vector<std::string> added;
     MergeResult result;
     bool tempFile;
   } cases[] = {
-      {"ENABLED", {"Z.ZIP", "B.ZIP"}, MergeResult::Written, true},
-      {"ENABLED", {"A.ZIP"}, MergeResult::NothingNewPass2, true},
-      {"DISABLED", {"Z.ZIP", "B.ZIP"}, MergeResult::Written, false},
+      {true, {"Z.ZIP", "B.ZIP"}, MergeResult::Written, true},
+      {true, {"A.ZIP"}, MergeResult::NothingNewPass2, true},
+      {false, {"Z.ZIP", "B.ZIP"}, MergeResult::Written, false},
   };
   for (const Case& c : cases) {
-    PassOnScreen s("", {.sortByExtension = c.sortByExtension}, 4);
+    StepOnScreen s("");
+    s.settings.sortByExtension = c.sortByExtension;
     s.holds({"A.ZIP"}, c.added);
     MergeSession session;
     long k = static_cast<long>(c.added.size());
-    EXPECT_EQ(AlphaMerge(s.pass(), session, k, false, kLoaded, MergeSource::ManualEntry), c.result);
+    EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, k, false, kLoaded, MergeSource::ManualEntry), c.result);
     EXPECT_EQ(session.carriedCount, k);
     ASSERT_EQ(s.hasFile("TEMP.FLG"), c.tempFile) << c.sortByExtension;
     if (c.tempFile) {
@@ -369,11 +374,11 @@ TEST(ExtenMerge, OrdersByExtensionThenByWholeName) {
        4},
   };
   for (const Case& c : cases) {
-    PassOnScreen s("", {});
+    StepOnScreen s("");
     s.holds(c.recorded, c.added);
     MergeSession session;
     long k = static_cast<long>(c.added.size());
-    EXPECT_EQ(ExtenMerge(s.pass(), session, k, false, kNewer, MergeSource::UpdateRun),
+    EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, k, false, kNewer, MergeSource::UpdateRun),
               MergeResult::Written);
     EXPECT_EQ(s.row(1), dots(c.dots)) << c.what;
     EXPECT_EQ(s.row(2), "") << c.what;
@@ -391,20 +396,20 @@ TEST(ExtenMerge, BeepsForALongListOnTheLastChunk) {
     int bells;
   } cases[] = {{500, false, 1}, {500, true, 0}, {499, false, 0}};
   for (const Case& c : cases) {
-    PassOnScreen s("", {});
+    StepOnScreen s("");
     s.holds(sampleNames(c.recorded), {"ZZZ.ZIP"});
     MergeSession session;
-    ExtenMerge(s.pass(), session, 1, c.moreFollows, kNewer, MergeSource::UpdateRun);
+    ExtenMerge(s.services(), s.settings, s.records, session, 1, c.moreFollows, kNewer, MergeSource::UpdateRun);
     EXPECT_EQ(s.bells(), c.bells) << c.recorded + 1 << " names";
   }
 }
 
 TEST(ExtenMerge, AnUpdateWritesTheListEvenWhenEveryNameWasRecorded) {
-  PassOnScreen s("", {});
+  StepOnScreen s("");
   s.holds({"A.ZIP"}, {"A.ZIP"});
   MergeSession session;
-  printSortingMessage(s.console(), session, 1, 1, true);
-  EXPECT_EQ(ExtenMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun),
+  printSortingMessage(s.console, session, 1, 1, true);
+  EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun),
             MergeResult::Written);
   EXPECT_EQ(s.row(1), "Sorting 1 records on disk plus 1 new entry by extension" + dots(2));
   EXPECT_EQ(s.row(2), "");
@@ -416,12 +421,12 @@ TEST(ExtenMerge, AnUpdateWritesTheListEvenWhenEveryNameWasRecorded) {
 }
 
 TEST(ExtenMerge, AManualEntryWithEveryNameRecordedWritesNothing) {
-  PassOnScreen s("", {}, 4);
+  StepOnScreen s("");
   const std::string onDisk = dataFile(kLoaded, {"A.ZIP", "B.ARC"});
   s.writeFile("EXTEN.FLG", onDisk);
   s.holds({"B.ARC", "A.ZIP"}, {"A.ZIP"});
   MergeSession session;
-  EXPECT_EQ(ExtenMerge(s.pass(), session, 1, false, kLoaded, MergeSource::ManualEntry),
+  EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kLoaded, MergeSource::ManualEntry),
             MergeResult::NoNewFilenames);
   EXPECT_EQ(s.row(3), duplicateRow("A.ZIP", -1));
   EXPECT_EQ(s.cursorRow(), 4);
@@ -431,14 +436,14 @@ TEST(ExtenMerge, AManualEntryWithEveryNameRecordedWritesNothing) {
 // ---- Failures. ------------------------------------------------------------
 
 TEST(AlphaMerge, AFullDiskLeavesTheOldListWhole) {
-  PassOnScreen s("", {});
+  StepOnScreen s("");
   const std::string onDisk = dataFile(kLoaded, {"A.ZIP"});
   s.writeFile("ALPHA.FLG", onDisk);
   s.holds({"A.ZIP"}, {"B.ZIP"});
   s.files().diskFullAfter(20);
   MergeSession session;
   try {
-    AlphaMerge(s.pass(), session, 1, false, kNewer, MergeSource::UpdateRun);
+    AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun);
     ADD_FAILURE() << "the write did not fail";
   } catch (const HostError& error) {
     EXPECT_EQ(error.code(), ErrorCode::kDiskFull);

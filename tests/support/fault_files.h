@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/host_files.h"
+#include "host/host_files.h"
 
 namespace fl::test {
 

@@ -11,41 +11,32 @@
 #include <sstream>
 
 #include "console/console.h"
-#include "console/host_files.h"
-#include "console/host_shell.h"
+#include "console/number_format.h"
+#include "host/host_files.h"
+#include "host/host_shell.h"
 #include "shell/program.h"
 #include "support/fault_files.h"
+#include "support/on_screen.h"
 
 namespace fl::test {
 
 namespace fs = std::filesystem;
 
-std::string Outcome::text() const {
-  std::string all;
-  for (int r = 1; r <= Screen::kRows; ++r) all += row(r) + "\n";
-  return all;
+std::string Outcome::text() const { return textOf(screen); }
+
+std::vector<std::string> Outcome::rows(int first, int last) const {
+  return rowsOf(screen, first, last);
 }
 
-Scenario::Scenario() {
-  std::string pattern = (fs::temp_directory_path() / "fetchledger-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  folder_ = pattern;
-  file("SETUP.FLG", setupFile());
-}
-
-Scenario::~Scenario() {
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
-}
+Scenario::Scenario() { file("SETUP.FLG", setupFile()); }
 
 Scenario& Scenario::file(const std::string& name, const std::string& contents) {
-  std::ofstream out(fs::path(folder_) / name, std::ios::binary | std::ios::trunc);
-  out << contents;
+  folder_.write(name, contents);
   return *this;
 }
 
 Scenario& Scenario::remove(const std::string& name) {
-  fs::remove(fs::path(folder_) / name);
+  fs::remove(folder_.path() / name);
   return *this;
 }
 
@@ -69,7 +60,7 @@ Outcome Scenario::run() {
   keys_.clear();
   FixedClock clock(clock_);
   Console console(terminal, clock);
-  auto disk = makePosixFiles(folder_);
+  auto disk = makePosixFiles(folder_.path());
   FaultInjectingFiles faults(*disk);
   if (diskFullAfter_) faults.diskFullAfter(*diskFullAfter_);
   HostFiles* files = &faults;
@@ -86,16 +77,9 @@ Outcome Scenario::run() {
   return outcome;
 }
 
-bool Scenario::hasFile(const std::string& name) const {
-  return fs::exists(fs::path(folder_) / name);
-}
+bool Scenario::hasFile(const std::string& name) const { return fs::exists(folder_.path() / name); }
 
-std::string Scenario::readFile(const std::string& name) const {
-  std::ifstream in(fs::path(folder_) / name, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
+std::string Scenario::readFile(const std::string& name) const { return folder_.read(name); }
 
 std::string crlf(const std::vector<std::string>& lines) {
   std::string text;
@@ -132,6 +116,12 @@ std::vector<std::string> sampleNames(int count) {
     names.push_back(name.str());
   }
   return names;
+}
+
+std::string duplicateRow(const std::string& name, long newEntries) {
+  std::string row = name + " is already recorded; duplicate has been removed.";
+  row.resize(63, ' ');
+  return row + "New entries:" + textForm(static_cast<float>(newEntries));
 }
 
 }  // namespace fl::test

@@ -13,6 +13,7 @@
 #include "console/clock.h"
 #include "console/scripted_terminal.h"
 #include "store/record_list.h"
+#include "support/temp_folder.h"
 
 namespace fl::test {
 
@@ -22,6 +23,8 @@ struct Outcome {
   int bells = 0;
   std::vector<Frame> frames;  // one per key wait, before the key
   std::string row(int r) const { return screen.row(r); }
+  // Rows first to last, for comparing a block of the screen with one literal.
+  std::vector<std::string> rows(int first, int last) const;
   std::string reverse(int r) const { return screen.reverseMask(r); }
   int cursorRow() const { return screen.cursorRow(); }
   int cursorColumn() const { return screen.cursorColumn(); }
@@ -31,9 +34,8 @@ struct Outcome {
 
 class Scenario {
  public:
-  // A fresh temporary folder holding the given SETUP.FLG (default: setupFile()).
+  // A fresh temporary folder holding SETUP.FLG as setupFile() writes it.
   Scenario();
-  ~Scenario();
   Scenario(const Scenario&) = delete;
   Scenario& operator=(const Scenario&) = delete;
 
@@ -48,10 +50,10 @@ class Scenario {
 
   bool hasFile(const std::string& name) const;
   std::string readFile(const std::string& name) const;
-  const std::string& folder() const { return folder_; }
+  std::string folder() const { return folder_.path().string(); }
 
  private:
-  std::string folder_;
+  TempFolder folder_;
   std::string keys_;
   DateTime clock_{2026, 12, 12, 10, 30, 0};
   std::optional<std::uintmax_t> diskFullAfter_;
@@ -78,5 +80,7 @@ std::string dataFile(LastEntryStamp stamp, const std::vector<std::string>& names
 std::vector<std::string> sampleNames(int count);
 // Joins lines with CR LF after each.
 std::string crlf(const std::vector<std::string>& lines);
+// A merge's duplicate report as it stands on its row (trailing blanks removed).
+std::string duplicateRow(const std::string& name, long newEntries);
 
 }  // namespace fl::test

@@ -1,5 +1,5 @@
 // A temporary folder that removes itself, and an environment variable set for
-// the length of one test: what the tests of the host services stand on.
+// the length of one test: what every test that touches files stands on.
 #pragma once
 
 #include <stdlib.h>
@@ -18,7 +18,7 @@ class TempFolder {
  public:
   TempFolder() {
     std::string pattern =
-        (std::filesystem::temp_directory_path() / "fetchledger-host-XXXXXX").string();
+        (std::filesystem::temp_directory_path() / "fetchledger-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }
@@ -31,32 +31,37 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
+  const std::filesystem::path& path() const { return path_; }
+  std::string operator/(const std::string& relative) const { return (path_ / relative).string(); }
+  // A folder below this one, created when missing.
+  std::filesystem::path sub(const std::string& relative) const {
+    std::filesystem::create_directories(path_ / relative);
+    return path_ / relative;
+  }
 
   // Writes a file below the folder, creating the folders on the way.
   void write(const std::string& relative, const std::string& contents) const {
-    std::filesystem::path target = std::filesystem::path(path_) / relative;
+    std::filesystem::path target = path_ / relative;
     std::filesystem::create_directories(target.parent_path());
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     out << contents;
   }
   std::string read(const std::string& relative) const {
-    std::ifstream in(std::filesystem::path(path_) / relative, std::ios::binary);
+    std::ifstream in(path_ / relative, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   // The names of the entries of a folder below this one, as stored on disk.
   std::set<std::string> entries(const std::string& relative = "") const {
     std::set<std::string> names;
     for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(path_) / relative)) {
+         std::filesystem::directory_iterator(path_ / relative)) {
       names.insert(entry.path().filename().string());
     }
     return names;
   }
 
  private:
-  std::string path_;
+  std::filesystem::path path_;
 };
 
 // Sets (or, with nullopt, removes) an environment variable until destroyed.

@@ -1,16 +1,12 @@
 // Small usage logs for the reader's tests, built line by line with the columns
-// Telix writes (date in 1-8, time in 11-18, event from 21, file name from 31),
-// and a console on a scripted terminal to watch the dots and dialogs.
+// Telix writes (date in 1-8, time in 11-18, event from 21, file name from 31).
 #pragma once
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "console/clock.h"
-#include "console/console.h"
-#include "console/scripted_terminal.h"
+#include "support/on_screen.h"
 
 namespace fl::test {
 
@@ -68,19 +64,6 @@ class LogBuilder {
   int seconds_ = 0;
   std::string lastStamp_ = "xx-xx-xx  xx:xx:xx  ";
   std::vector<std::string> lines_;
-};
-
-// A console whose typed keys come from a script, with the clock fixed.
-struct TestConsole {
-  explicit TestConsole(std::string keys = "")
-      : terminal(std::move(keys)),
-        clock(DateTime{1993, 4, 15, 12, 0, 0}),
-        console(terminal, clock) {}
-  std::string row(int r) const { return console.screen().row(r); }
-
-  ScriptedTerminal terminal;
-  FixedClock clock;
-  Console console;
 };
 
 }  // namespace fl::test

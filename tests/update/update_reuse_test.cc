@@ -9,7 +9,8 @@
 
 #include "console/scripted_terminal.h"
 #include "store/data_file.h"
-#include "store/pass_on_screen.h"
+#include "support/on_screen.h"
+#include "support/scenario.h"
 #include "update/log_fixture.h"
 #include "update/update_run.h"
 
@@ -25,11 +26,11 @@ std::string downloadsOf(const std::vector<std::string>& names) {
 }
 
 // Choice 1 as the main menu runs it: ALPHA.FLG loaded, then the update run,
-// its lists declined at the display.
-void runUpdate(PassOnScreen& s) {
-  ASSERT_EQ(LoadListFile(s.pass()), LoadOutcome::Loaded);
+// which ends by offering the lists for viewing.
+void runUpdate(StepOnScreen& s) {
+  ASSERT_EQ(LoadListFile(s.services(), s.settings, s.records, "ALPHA.FLG"), LoadOutcome::Loaded);
   try {
-    UpdateRun(s.pass());
+    EXPECT_EQ(UpdateRun(s.services(), s.settings, s.records), UpdateEnd::ViewLists);
   } catch (const ScriptExhausted&) {
     FAIL() << "the run asked for more keys:\n" << s.text();
   }
@@ -38,8 +39,8 @@ void runUpdate(PassOnScreen& s) {
 const std::vector<std::string> kSixNames = {"F.ZIP", "E.ARC", "D.ZIP", "C.ARC", "B.ZIP", "A.ARC"};
 
 TEST(UpdateRunReuse, EachPassReadsItsListFileOnceWhateverTheChunks) {
-  PassOnScreen s("nn", {});
-  s.pass().settings.logBufferLines = 7;  // three chunks of two, three and one name
+  StepOnScreen s;
+  s.settings.logBufferLines = 7;  // three chunks of two, three and one name
   s.writeFile("ALPHA.FLG", dataFile({930101, 1}, {"B.ZIP", "Q.ARC"}));
   s.writeFile("EXTEN.FLG", dataFile({930101, 1}, {"Q.ARC", "B.ZIP"}));
   s.writeFile("TELIX.USE", downloadsOf(kSixNames));
@@ -65,8 +66,9 @@ TEST(UpdateRunReuse, EachPassReadsItsListFileOnceWhateverTheChunks) {
 // field rules drop a leading blank) makes the next chunk read the file: it
 // goes on from the list as the file gives it back, as it always did.
 TEST(UpdateRunReuse, ANameTheFileGivesBackChangedMakesTheNextChunkReadTheFile) {
-  PassOnScreen s("nn", {.sortByExtension = "DISABLED"});
-  s.pass().settings.logBufferLines = 7;
+  StepOnScreen s;
+  s.settings.sortByExtension = false;
+  s.settings.logBufferLines = 7;
   s.writeFile("ALPHA.FLG", dataFile({930101, 1}, {"C.ZIP"}));
   s.writeFile("TELIX.USE", downloadsOf({" LEAD.ZIP", "B.ZIP", "D.ZIP"}));
   runUpdate(s);

@@ -16,7 +16,8 @@
 
 #include "console/ascii_text.h"
 #include "console/host_error.h"
-#include "console/host_files.h"
+#include "host/dos_path.h"
+#include "host/host_files.h"
 
 namespace fl {
 namespace {
@@ -45,21 +46,6 @@ int codeForErrno(int error) {
 [[noreturn]] void raiseErrno(int error) { throw HostError(codeForErrno(error)); }
 
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (upperAscii(a[i]) != upperAscii(b[i])) return false;
-  }
-  return true;
-}
-
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
-
-// Characters DOS refuses in a file name.
-bool isBadNameCharacter(unsigned char c) {
-  return c < 0x20 || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
-}
-
 std::string join(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   if (folder.back() == '/') return folder + name;
@@ -78,15 +64,6 @@ std::string canonicalFolder(const std::string& folder) {
   std::string result(resolved);
   std::free(resolved);
   return result;
-}
-
-// The folder drive X: stands for, or nothing when it is not set up.
-std::optional<std::string> driveFolder(char letter) {
-  std::string variable = "FETCHLEDGER_DRIVE_";
-  variable += upperAscii(letter);
-  const char* value = std::getenv(variable.c_str());
-  if (value == nullptr || *value == '\0') return std::nullopt;
-  return std::string(value);
 }
 
 mode_t modeForNewFiles() {
@@ -378,8 +355,7 @@ class PosixFiles : public HostFiles {
     }
     SplitName result;
     std::string_view rest = name;
-    if (rest.size() >= 2 && rest[1] == ':' &&
-        ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'))) {
+    if (hasDriveLetter(rest)) {
       auto folder = driveFolder(rest[0]);
       if (!folder) throw HostError(ErrorCode::kPathNotFound);
       result.start = *folder;
@@ -394,13 +370,7 @@ class PosixFiles : public HostFiles {
     } else {
       result.start = root_;
     }
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i <= rest.size(); ++i) {
-      if (i == rest.size() || isSeparator(rest[i])) {
-        if (i > begin) result.components.emplace_back(rest.substr(begin, i - begin));
-        begin = i + 1;
-      }
-    }
+    for (std::string_view part : pathParts(rest)) result.components.emplace_back(part);
     return result;
   }
 
@@ -450,7 +420,7 @@ class PosixFiles : public HostFiles {
   // (a folder on the way is missing).
   Location locateFile(const std::string& name) const {
     SplitName parts = split(name);
-    bool endsInSeparator = !name.empty() && (isSeparator(name.back()) || name.back() == ':');
+    bool endsInSeparator = !name.empty() && (isPathSeparator(name.back()) || name.back() == ':');
     if (parts.components.empty() || endsInSeparator) throw HostError(ErrorCode::kBadFileName);
     const std::string& last = parts.components.back();
     if (last.find_first_not_of(' ') == std::string::npos) throw HostError(ErrorCode::kBadFileName);

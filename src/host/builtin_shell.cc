@@ -6,11 +6,12 @@
 
 #include "console/ascii_text.h"
 #include "console/console.h"
-#include "console/directory_listing.h"
+#include "console/field_rules.h"
+#include "host/directory_listing.h"
 #include "console/host_error.h"
-#include "console/host_files.h"
-#include "console/host_shell.h"
-#include "console/printer_command.h"
+#include "host/host_files.h"
+#include "host/host_shell.h"
+#include "host/printer_command.h"
 
 namespace fl {
 namespace {
@@ -18,7 +19,6 @@ namespace {
 constexpr std::string_view kBlanks = " \t";
 constexpr const char* kOneCopied = "        1 file(s) copied";
 constexpr const char* kNoneCopied = "        0 file(s) copied";
-
 
 // A file the command interpreter creates gets an upper-case name, as DOS
 // stored every name; an existing file is found whatever its case.
@@ -42,15 +42,6 @@ std::string failureText(int code) {
     case ErrorCode::kBadFileNameOrNumber: return "Invalid filename";
     default: return "Error code = " + std::to_string(code);
   }
-}
-
-// A field of CURDIR.FLG: the text itself, or between double quotes when the
-// field rules would otherwise cut it at a comma or lose its edge blanks.
-std::string fieldText(const std::string& text) {
-  bool needsQuotes = text.find(',') != std::string::npos ||
-                     (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-  if (needsQuotes && text.find('"') == std::string::npos) return "\"" + text + "\"";
-  return text;
 }
 
 bool isPrinterDevice(std::string_view name) {
@@ -103,7 +94,7 @@ class BuiltinShell : public HostShell {
     if (target.empty() || target.front() == '>') throw HostError(ErrorCode::kIllegalFunctionCall);
     try {
       OutputFile file(files_, nameToCreate(target));
-      file.writeLine(fieldText(current));
+      file.writeLine(fieldText(current));  // quoted when a comma is in it
       file.close();
     } catch (const HostError&) {
       console.printText("File creation error");

@@ -9,7 +9,7 @@
 
 #include "console/field_reader.h"
 #include "console/host_error.h"
-#include "console/host_files.h"
+#include "host/host_files.h"
 #include "support/fault_files.h"
 #include "support/temp_folder.h"
 

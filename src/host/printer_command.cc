@@ -1,7 +1,7 @@
 // Feeds a report to the printer command through a pipe while collecting what
 // the command says, so that neither side can block the other, and a command
 // that stops reading early cannot take the program down with SIGPIPE.
-#include "console/printer_command.h"
+#include "host/printer_command.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -3,7 +3,7 @@
 // the years 2000 to 2009 that are stored without their leading zeros.
 #include <gtest/gtest.h>
 
-#include "display/data_display.h"
+#include "store/last_entry_text.h"
 
 namespace fl {
 namespace {

@@ -1,7 +1,7 @@
 // The directory command carried out by the program itself, in the manner of
 // the DOS one: a header naming the folder, one line per entry (or five names to
 // a row), a footer with the count and the bytes, and an optional pause.
-#include "console/directory_listing.h"
+#include "host/directory_listing.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +11,9 @@
 #include "console/ascii_text.h"
 #include "console/console.h"
 #include "console/host_error.h"
-#include "console/host_files.h"
+#include "host/dos_path.h"
+#include "host/dos_wildcard.h"
+#include "host/host_files.h"
 
 namespace fl {
 namespace {
@@ -19,41 +21,6 @@ namespace {
 constexpr int kWideColumn = 16;
 constexpr int kWideColumns = 5;
 
-
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
-
-bool hasDrive(std::string_view path) {
-  return path.size() >= 2 && path[1] == ':' &&
-         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
-}
-
-bool hasWildcard(std::string_view text) {
-  return text.find_first_of("*?") != std::string_view::npos;
-}
-
-// One part (name or extension) against its pattern part.
-bool matchesPart(std::string_view pattern, std::string_view text) {
-  if (pattern.empty()) return text.empty();
-  if (pattern.front() == '*') {
-    for (std::size_t skip = 0; skip <= text.size(); ++skip) {
-      if (matchesPart(pattern.substr(1), text.substr(skip))) return true;
-    }
-    return false;
-  }
-  if (pattern.front() == '?') {
-    if (text.empty()) return pattern.find_first_not_of('?') == std::string_view::npos;
-    return matchesPart(pattern.substr(1), text.substr(1));
-  }
-  return !text.empty() && upperAscii(pattern.front()) == upperAscii(text.front()) &&
-         matchesPart(pattern.substr(1), text.substr(1));
-}
-
-// Splits a name at its last dot into name part and extension.
-std::pair<std::string_view, std::string_view> nameAndExtension(std::string_view name) {
-  std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || dot == 0) return {name, {}};
-  return {name.substr(0, dot), name.substr(dot + 1)};
-}
 
 std::string groupedDigits(std::uintmax_t value) {
   std::string digits = std::to_string(value);
@@ -92,7 +59,7 @@ std::string stampText(long long modified) {
 // size or <DIR>, the date and time; a name too long for the columns follows
 // in full at the end of the line.
 std::string longLine(const DirectoryEntry& entry) {
-  auto [base, extension] = nameAndExtension(entry.name);
+  auto [base, extension] = splitAtExtension(entry.name);
   bool fits = base.size() <= 8 && extension.size() <= 3 &&
               (extension.empty() || base.find('.') == std::string_view::npos);
   std::string line = padRight(std::string(base.substr(0, 8)), 8) + " " +
@@ -137,12 +104,8 @@ std::string folderText(HostFiles& files, std::string_view folder) {
   std::vector<std::string> components;
   std::string_view rest = folder;
   auto addComponents = [&components](std::string_view path, bool dos) {
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i <= path.size(); ++i) {
-      if (i < path.size() && !isSeparator(path[i])) continue;
-      std::string_view part = path.substr(begin, i - begin);
-      begin = i + 1;
-      if (part.empty() || part == ".") continue;
+    for (std::string_view part : pathParts(path)) {
+      if (part == ".") continue;
       if (part == "..") {
         if (!components.empty()) components.pop_back();
         continue;
@@ -150,14 +113,14 @@ std::string folderText(HostFiles& files, std::string_view folder) {
       components.push_back(dos ? upperCase(part) : std::string(part));
     }
   };
-  if (hasDrive(rest)) {
+  if (hasDriveLetter(rest)) {
     prefix = std::string(1, upperAscii(rest[0])) + ":";
     rest.remove_prefix(2);
   } else {
     std::string current = files.currentDirectoryText();
-    bool currentIsDos = hasDrive(current);
+    bool currentIsDos = hasDriveLetter(current);
     if (currentIsDos) prefix = current.substr(0, 2);
-    if (rest.empty() || !isSeparator(rest.front())) {
+    if (rest.empty() || !isPathSeparator(rest.front())) {
       addComponents(currentIsDos ? std::string_view(current).substr(2) : current, false);
     }
   }
@@ -167,13 +130,6 @@ std::string folderText(HostFiles& files, std::string_view folder) {
   if (components.empty()) return text + separator;
   for (const std::string& part : components) text += separator + part;
   return text;
-}
-
-bool driveIsSetUp(char letter) {
-  std::string variable = "FETCHLEDGER_DRIVE_";
-  variable += upperAscii(letter);
-  const char* value = std::getenv(variable.c_str());
-  return value != nullptr && *value != '\0';
 }
 
 // Writes lines to the console; with pausing on, it waits for a key each time a
@@ -210,19 +166,10 @@ class PagedOutput {
 
 }  // namespace
 
-bool matchesDosPattern(std::string_view pattern, std::string_view name) {
-  auto [nameBase, nameExtension] = nameAndExtension(name);
-  std::size_t dot = pattern.rfind('.');
-  std::string_view patternBase = pattern.substr(0, dot);
-  std::string_view patternExtension =
-      dot == std::string_view::npos ? std::string_view("*") : pattern.substr(dot + 1);
-  return matchesPart(patternBase, nameBase) && matchesPart(patternExtension, nameExtension);
-}
-
 std::vector<std::string> directoryListingLines(HostFiles& files, std::string_view argument,
                                                ListingStyle style) {
   std::string path(trimBlanks(argument));
-  if (hasDrive(path) && !driveIsSetUp(path[0])) {
+  if (hasDriveLetter(path) && !driveFolder(path[0])) {
     return {"Invalid drive: no folder is set for it (set FETCHLEDGER_DRIVE_" +
             std::string(1, upperAscii(path[0])) + ")"};
   }
@@ -231,7 +178,7 @@ std::vector<std::string> directoryListingLines(HostFiles& files, std::string_vie
   std::string pattern = "*.*";
   std::vector<DirectoryEntry> entries;
   bool listed = false;
-  if (!path.empty() && !hasWildcard(path)) {
+  if (!path.empty() && !hasDosWildcard(path)) {
     try {
       entries = files.listDirectory(path);
       listed = true;
@@ -240,7 +187,7 @@ std::vector<std::string> directoryListingLines(HostFiles& files, std::string_vie
   }
   if (!listed && !path.empty()) {
     std::size_t cut = path.find_last_of("\\/");
-    if (cut == std::string::npos && hasDrive(path)) cut = 1;
+    if (cut == std::string::npos && hasDriveLetter(path)) cut = 1;
     folder = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
     pattern = cut == std::string::npos ? path : path.substr(cut + 1);
     if (pattern.empty()) pattern = "*.*";

@@ -2,10 +2,11 @@
 // display's page header and the print report show it. The text is cut from the
 // numbers' text forms by character position, which is how the 12-hour clock
 // and the one-digit months come about.
+#include "store/last_entry_text.h"
+
 #include <cmath>
 
 #include "console/number_format.h"
-#include "display/data_display.h"
 
 namespace fl {
 

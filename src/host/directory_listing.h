@@ -1,5 +1,5 @@
-// The directory command of the built-in shell: DOS wildcards, the long and the
-// wide listing of a folder, and the pause after each screenful for "/p".
+// The directory command of the built-in shell: the long and the wide listing
+// of a folder or a wildcard pattern, and the pause after each screenful for "/p".
 #pragma once
 
 #include <string>
@@ -10,13 +10,6 @@ namespace fl {
 
 class Console;
 class HostFiles;
-
-// Whether a name matches a DOS wildcard pattern, without regard to case. The
-// name part and the extension (after the last dot) are matched separately:
-// '*' stands for any run of characters, '?' for one character or none at the
-// end of the part; a pattern without a dot allows any extension ("FOO" is
-// "FOO.*"), "*." matches names without one.
-bool matchesDosPattern(std::string_view pattern, std::string_view name);
 
 struct ListingStyle {
   bool wide = false;  // "/w": names only, five to a row

@@ -8,11 +8,11 @@
 #include <ctime>
 
 #include "console/console.h"
-#include "console/directory_listing.h"
+#include "host/directory_listing.h"
 #include "console/field_reader.h"
 #include "console/host_error.h"
-#include "console/host_files.h"
-#include "console/host_shell.h"
+#include "host/host_files.h"
+#include "host/host_shell.h"
 #include "console/scripted_terminal.h"
 #include "support/fault_files.h"
 #include "support/temp_folder.h"
@@ -156,39 +156,6 @@ TEST_F(BuiltinShellTest, UnknownCommandLinesAreIllegalFunctionCalls) {
     }
   }
   EXPECT_TRUE(folder_.entries().empty());
-}
-
-struct PatternCase {
-  const char* pattern;
-  const char* name;
-  bool matches;
-};
-
-TEST(DosPatternTest, MatchesLikeTheDirectoryCommand) {
-  const std::vector<PatternCase> cases = {
-      {"*.ZIP", "a.zip", true},
-      {"*.zip", "A.ZIP", true},
-      {"*.ZIP", "A.ZIPX", false},
-      {"*.ZIP", "ZIP", false},
-      {"*.*", "README", true},
-      {"*", "README.TXT", true},
-      {"*.", "README", true},
-      {"*.", "README.TXT", false},
-      {"A?.TXT", "AB.TXT", true},
-      {"A?.TXT", "A.TXT", true},
-      {"A?.TXT", "ABC.TXT", false},
-      {"?B.TXT", "B.TXT", false},
-      {"FOO", "foo.bar", true},
-      {"FOO", "FOOD", false},
-      {"F*O.*", "FXYZO.C", true},
-      {"*.GZ", "x.tar.gz", true},
-      {"*.TAR.GZ", "x.tar.gz", true},
-      {"DATA*.ZIP", "DATA.ZIP", true},
-      {"DATA*.ZIP", "MYDATA.ZIP", false},
-  };
-  for (const PatternCase& c : cases) {
-    EXPECT_EQ(matchesDosPattern(c.pattern, c.name), c.matches) << c.pattern << " vs " << c.name;
-  }
 }
 
 class DirectoryListingTest : public BuiltinShellTest {

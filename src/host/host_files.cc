@@ -1,6 +1,6 @@
 // The program's view of a file as a handle: read through the field rules, or
 // written one value per line with CR LF, whatever HostFiles stands behind it.
-#include "console/host_files.h"
+#include "host/host_files.h"
 
 #include "console/host_error.h"
 #include "console/number_format.h"

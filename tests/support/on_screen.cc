@@ -1,0 +1,61 @@
+// The console and the services of a menu pass on a scripted terminal, for the
+// tests that call a step of the program directly.
+#include "support/on_screen.h"
+
+#include <filesystem>
+
+namespace fl::test {
+
+std::vector<std::string> rowsOf(const Screen& screen, int first, int last) {
+  std::vector<std::string> rows;
+  for (int r = first; r <= last; ++r) rows.push_back(screen.row(r));
+  return rows;
+}
+
+std::string textOf(const Screen& screen) {
+  std::string all;
+  for (int r = 1; r <= Screen::kRows; ++r) all += screen.row(r) + "\n";
+  return all;
+}
+
+TestConsole::TestConsole(std::string keys, DateTime at)
+    : terminal(std::move(keys)), clock(at), console(terminal, clock) {
+  terminal.onWait([this](const Frame& frame) { waits.push_back(frame); });
+}
+
+Settings testSettings() {
+  Settings settings;
+  settings.usageLogName = "TELIX.USE";
+  settings.maxRecords = 1000;
+  settings.logBufferLines = 500;
+  settings.sortByExtension = true;
+  settings.backupBeforeUpdate = false;
+  settings.askBackupName = true;
+  settings.matchLength = 8;
+  return settings;
+}
+
+StepOnScreen::StepOnScreen(std::string keys)
+    : TestConsole(std::move(keys)),
+      disk_(makePosixFiles(folder_.path())),
+      files_(*disk_),
+      shell_(makeBuiltinShell(files_)),
+      services_(console, files_, *shell_) {
+  records.makeRoom(1000);
+}
+
+void StepOnScreen::holds(const std::vector<std::string>& recorded,
+                         const std::vector<std::string>& added) {
+  records.names = recorded;
+  records.names.insert(records.names.end(), added.begin(), added.end());
+}
+
+void StepOnScreen::remove(const std::string& name) {
+  std::filesystem::remove(folder_.path() / name);
+}
+
+bool StepOnScreen::hasFile(const std::string& name) const {
+  return std::filesystem::exists(folder_.path() / name);
+}
+
+}  // namespace fl::test
