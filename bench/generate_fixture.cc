@@ -42,8 +42,8 @@ void writeDataFile(const std::string& path, const std::vector<std::string>& name
 // A log line: date in columns 1-8, time in 11-18, the event from column 21.
 struct LogWriter {
   std::ofstream out;
-  int day = 0;       // days after the start date
-  int second = 0;    // seconds into the day
+  int day = 0;     // days after the start date
+  int second = 0;  // seconds into the day
   std::string stamp() const {
     // 30-day months are enough for a synthetic log; the years run from 98 into the 2000s.
     int year = 98 + day / 360, month = 1 + (day / 30) % 12, dayOfMonth = 1 + day % 30;
@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
   writeDataFile(folder + "/EXTEN.FLG", exten);
 
   std::ofstream setup(folder + "/SETUP.FLG", std::ios::binary);
-  setup << "TELIX.USE\r\n\r\n " << (recorded + fresh + 1000) << " \r\n 2000 \r\nENABLED\r\nNO\r\nyes\r\n 8 \r\n";
+  setup << "TELIX.USE\r\n\r\n " << (recorded + fresh + 1000)
+        << " \r\n 2000 \r\nENABLED\r\nNO\r\nyes\r\n 8 \r\n";
 
   // Older downloads (already recorded) before the stamp of 99-01-01 12:00:00,
   // then the new ones after it.

@@ -3,7 +3,7 @@
 # those that are missing. Runs apt-get as root, or through sudo.
 set -euo pipefail
 
-packages=(g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux)
+packages=(g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux clang-format)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -14,8 +14,8 @@ class CursesTerminal : public Terminal {
  public:
   // Takes over the terminal on standard input and output. REQUIRES: both are
   // terminals and the locale is set. Raises std::runtime_error when the
-  // terminal type is unknown or cannot place the cursor. From now on Ctrl-C, SIGTERM and SIGHUP hand the
-  // terminal back and end the program; Ctrl-Z hands it back until fg.
+  // terminal type is unknown or cannot place the cursor. From now on Ctrl-C, SIGTERM and SIGHUP
+  // hand the terminal back and end the program; Ctrl-Z hands it back until fg.
   CursesTerminal();
   // Gives the terminal back (when programEnded has not done so).
   ~CursesTerminal() override;

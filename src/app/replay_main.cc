@@ -13,9 +13,9 @@
 
 #include "console/clock.h"
 #include "console/console.h"
+#include "console/scripted_terminal.h"
 #include "host/host_files.h"
 #include "host/host_shell.h"
-#include "console/scripted_terminal.h"
 #include "shell/program.h"
 
 namespace {
@@ -43,10 +43,10 @@ std::optional<fl::DateTime> parseClock(std::string_view text) {
   auto number = [&](std::size_t at, std::size_t length) {
     return std::stoi(std::string(text.substr(at, length)));
   };
-  fl::DateTime t{number(0, 4), number(5, 2), number(8, 2),
+  fl::DateTime t{number(0, 4),  number(5, 2),  number(8, 2),
                  number(11, 2), number(14, 2), number(17, 2)};
-  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 ||
-      t.minute > 59 || t.second > 59) {
+  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 ||
+      t.second > 59) {
     return std::nullopt;
   }
   return t;

@@ -24,7 +24,8 @@ inline constexpr int kPathNotFound = 76;
 
 class HostError : public std::runtime_error {
  public:
-  explicit HostError(int code) : std::runtime_error("error code " + std::to_string(code)), code_(code) {}
+  explicit HostError(int code)
+      : std::runtime_error("error code " + std::to_string(code)), code_(code) {}
   int code() const { return code_; }
 
  private:

@@ -89,8 +89,7 @@ std::size_t numberLength(std::string_view text) {
     while (i < text.size() && isDigit(text[i])) ++i, ++mantissaDigits;
   }
   if (mantissaDigits == 0) return 0;
-  if (i < text.size() &&
-      (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     // "1E" reads as 1: the exponent letter without digits adds nothing.
@@ -111,8 +110,8 @@ std::optional<float> convert(std::string_view syntax) {
     if (c == 'D' || c == 'd') c = 'e';
     plain.push_back(c);
   }
-  if (!plain.empty() && (plain.back() == 'e' || plain.back() == 'E' || plain.back() == '+' ||
-                         plain.back() == '-')) {
+  if (!plain.empty() &&
+      (plain.back() == 'e' || plain.back() == 'E' || plain.back() == '+' || plain.back() == '-')) {
     // A bare exponent letter (and sign): drop it.
     std::size_t e = plain.find_first_of("eE");
     plain.erase(e);

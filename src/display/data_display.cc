@@ -83,8 +83,8 @@ class Display {
     // From the main menu the alphabetical list is still in memory as loaded;
     // every other list comes from its file, with that file's own stamp.
     if (list == ListKind::Extension || from_ != DisplayEntry::MainMenu) {
-      rereadListFile(services_.files, list == ListKind::Alphabetical ? kAlphaFileName : kExtenFileName,
-                     records);
+      rereadListFile(services_.files,
+                     list == ListKind::Alphabetical ? kAlphaFileName : kExtenFileName, records);
     }
     const std::string header = LastEntryText(records.stamp);
     const bool offerExtension = list == ListKind::Alphabetical && extensionEnabled_;
@@ -96,10 +96,10 @@ class Display {
       if (k % kNamesPerPage != 0 || k == count) continue;
 
       console_.printText("");
-      printRightAligned(console_, kPromptRow,
-                        countText(count) + (list == ListKind::Alphabetical
-                                                ? " records sorted alphabetically"
-                                                : " records sorted by extension"));
+      printRightAligned(
+          console_, kPromptRow,
+          countText(count) + (list == ListKind::Alphabetical ? " records sorted alphabetically"
+                                                             : " records sorted by extension"));
       console_.locate(kPromptRow, 1);
       console_.printText(offerExtension ? "(M)ain, (E)xt list, or any other key: "
                                         : "(M)ain Menu, or any other key: ",

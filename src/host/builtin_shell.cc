@@ -7,8 +7,8 @@
 #include "console/ascii_text.h"
 #include "console/console.h"
 #include "console/field_rules.h"
-#include "host/directory_listing.h"
 #include "console/host_error.h"
+#include "host/directory_listing.h"
 #include "host/host_files.h"
 #include "host/host_shell.h"
 #include "host/printer_command.h"
@@ -35,12 +35,17 @@ std::string nameToCreate(std::string_view name) {
 std::string failureText(int code) {
   switch (code) {
     case ErrorCode::kFileNotFound:
-    case ErrorCode::kPathNotFound: return "File not found";
-    case ErrorCode::kPathFileAccess: return "Access denied";
-    case ErrorCode::kDiskFull: return "Insufficient disk space";
+    case ErrorCode::kPathNotFound:
+      return "File not found";
+    case ErrorCode::kPathFileAccess:
+      return "Access denied";
+    case ErrorCode::kDiskFull:
+      return "Insufficient disk space";
     case ErrorCode::kBadFileName:
-    case ErrorCode::kBadFileNameOrNumber: return "Invalid filename";
-    default: return "Error code = " + std::to_string(code);
+    case ErrorCode::kBadFileNameOrNumber:
+      return "Invalid filename";
+    default:
+      return "Error code = " + std::to_string(code);
   }
 }
 

@@ -21,7 +21,6 @@ namespace {
 constexpr int kWideColumn = 16;
 constexpr int kWideColumns = 5;
 
-
 std::string groupedDigits(std::uintmax_t value) {
   std::string digits = std::to_string(value);
   std::string result;

@@ -24,27 +24,34 @@ namespace {
 
 int codeForErrno(int error) {
   switch (error) {
-    case ENOENT: return ErrorCode::kFileNotFound;
-    case ENOTDIR: return ErrorCode::kPathNotFound;
+    case ENOENT:
+      return ErrorCode::kFileNotFound;
+    case ENOTDIR:
+      return ErrorCode::kPathNotFound;
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
     case ETXTBSY:
-    case EBUSY: return ErrorCode::kPathFileAccess;
+    case EBUSY:
+      return ErrorCode::kPathFileAccess;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return ErrorCode::kDiskFull;
+    case EFBIG:
+      return ErrorCode::kDiskFull;
     case ENAMETOOLONG:
-    case EINVAL: return ErrorCode::kBadFileName;
-    case ENOMEM: return ErrorCode::kOutOfMemory;
-    case EIO: return 57;  // device I/O error, as the original run-time numbered it
-    default: return ErrorCode::kPathFileAccess;
+    case EINVAL:
+      return ErrorCode::kBadFileName;
+    case ENOMEM:
+      return ErrorCode::kOutOfMemory;
+    case EIO:
+      return 57;  // device I/O error, as the original run-time numbered it
+    default:
+      return ErrorCode::kPathFileAccess;
   }
 }
 
 [[noreturn]] void raiseErrno(int error) { throw HostError(codeForErrno(error)); }
-
 
 std::string join(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;

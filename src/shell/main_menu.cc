@@ -22,10 +22,10 @@ int MainMenu(Console& console) {
     const char* text;
   };
   static constexpr Entry kEntries[] = {
-      {5, 30, "1. Update Data With"},    {6, 33, "Telix Usage Log"},
-      {8, 30, "2. Display Data"},        {10, 30, "3. Configuration Setup"},
+      {5, 30, "1. Update Data With"},     {6, 33, "Telix Usage Log"},
+      {8, 30, "2. Display Data"},         {10, 30, "3. Configuration Setup"},
       {12, 30, "4. Enter Data Manually"}, {14, 30, "5. Filename Search"},
-      {16, 30, "6. Print Data"},         {18, 30, "7. Quit Program"},
+      {16, 30, "6. Print Data"},          {18, 30, "7. Quit Program"},
   };
   for (const Entry& entry : kEntries) {
     console.locate(entry.row, entry.column);

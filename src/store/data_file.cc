@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
-#include "console/host_error.h"
 #include "console/field_rules.h"
+#include "console/host_error.h"
 #include "console/number_format.h"
 #include "console/version.h"
 
@@ -94,8 +94,7 @@ void showIncompatible(Console& console) {
   console.waitForEnter("Hit <Enter> ");
 }
 
-void showOverCapacity(Console& console, const std::string& fileName, double count,
-                      float capacity) {
+void showOverCapacity(Console& console, const std::string& fileName, double count, float capacity) {
   console.clearScreen();
   console.locate(7);
   console.beep();

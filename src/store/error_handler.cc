@@ -16,10 +16,14 @@ namespace fl {
 namespace {
 
 const std::vector<std::string> kMemoryAdvice = {
-    "Try lowering the maximum capacity of your",  "data files in the Configuration Setup.",
-    "Or you might try to free up as much of",     "your conventional memory as you can before",
-    "running FTLG.  Or if you've recorded a",     "large number of filenames (thousands),",
-    "you might have just reached your system's", "capacity for the function you're trying",
+    "Try lowering the maximum capacity of your",
+    "data files in the Configuration Setup.",
+    "Or you might try to free up as much of",
+    "your conventional memory as you can before",
+    "running FTLG.  Or if you've recorded a",
+    "large number of filenames (thousands),",
+    "you might have just reached your system's",
+    "capacity for the function you're trying",
     "to perform.",
 };
 

@@ -130,8 +130,8 @@ void printSortingMessage(Console& console, MergeSession& session, long onDisk, l
 }
 
 MergeResult AlphaMerge(Services& services, const Settings& settings, RecordList& records,
-                       MergeSession& session, long k, bool moreFollows,
-                       LastEntryStamp stampToWrite, MergeSource source) {
+                       MergeSession& session, long k, bool moreFollows, LastEntryStamp stampToWrite,
+                       MergeSource source) {
   Console& console = services.console;
   k = std::clamp(k, 0L, records.count());
   printSortingMessage(console, session, records.count() - k, k, false);
@@ -165,8 +165,8 @@ MergeResult AlphaMerge(Services& services, const Settings& settings, RecordList&
 }
 
 MergeResult ExtenMerge(Services& services, const Settings& settings, RecordList& records,
-                       MergeSession& session, long k, bool moreFollows,
-                       LastEntryStamp stampToWrite, MergeSource source) {
+                       MergeSession& session, long k, bool moreFollows, LastEntryStamp stampToWrite,
+                       MergeSource source) {
   Console& console = services.console;
   k = std::clamp(k, 0L, records.count());
   const long total = records.count();

@@ -57,8 +57,8 @@ void printSortingMessage(Console& console, MergeSession& session, long onDisk, l
 // out equal to the one loaded (nothing new) is not written. Raises what the
 // writes and the back-up raise.
 MergeResult AlphaMerge(Services& services, const Settings& settings, RecordList& records,
-                       MergeSession& session, long k, bool moreFollows,
-                       LastEntryStamp stampToWrite, MergeSource source);
+                       MergeSession& session, long k, bool moreFollows, LastEntryStamp stampToWrite,
+                       MergeSource source);
 
 // The records hold the loaded EXTEN.FLG followed by k new names (for a manual
 // entry the names of TEMP.FLG, k the carried count); the caller has printed the
@@ -66,7 +66,7 @@ MergeResult AlphaMerge(Services& services, const Settings& settings, RecordList&
 // the last chunk, removes duplicates unless more follows, backs up and writes
 // EXTEN.FLG (an update writes it even when every name was a duplicate).
 MergeResult ExtenMerge(Services& services, const Settings& settings, RecordList& records,
-                       MergeSession& session, long k, bool moreFollows,
-                       LastEntryStamp stampToWrite, MergeSource source);
+                       MergeSession& session, long k, bool moreFollows, LastEntryStamp stampToWrite,
+                       MergeSource source);
 
 }  // namespace fl

@@ -89,7 +89,8 @@ OrderedPlacement placeOverOrderedRecords(const std::vector<std::string>& names,
     bool lastIsRecorded = walk.recordedLeft > 0 &&
                           (walk.placed.empty() || !entryBefore(recordedEntry(walk.recordedLeft - 1),
                                                                *walk.placed.rbegin()));
-    WindowEntry last = lastIsRecorded ? recordedEntry(walk.recordedLeft - 1) : *walk.placed.rbegin();
+    WindowEntry last =
+        lastIsRecorded ? recordedEntry(walk.recordedLeft - 1) : *walk.placed.rbegin();
     if (last.key < name.key) {
       walk.noSlot.push_back(name.index);
       continue;
@@ -115,8 +116,9 @@ std::vector<std::size_t> placeIntoOrderedSlots(const std::vector<std::string>& n
   slots.reserve(names.size());
   std::size_t i = 0;
   for (const WindowEntry& entry : walk.placed) {
-    while (i < walk.recordedLeft &&
-           entryBefore(WindowEntry{placementKey(names[i], order), static_cast<long>(i), i}, entry)) {
+    while (
+        i < walk.recordedLeft &&
+        entryBefore(WindowEntry{placementKey(names[i], order), static_cast<long>(i), i}, entry)) {
       slots.push_back(i++);
     }
     slots.push_back(entry.index);

@@ -57,12 +57,18 @@ struct ChildOutcome {
 
 struct ChildSetup {
   std::filesystem::path folder = ".";
-  std::optional<std::filesystem::path> input;  // standard input; /dev/null when absent
+  std::optional<std::filesystem::path> input;      // standard input; /dev/null when absent
   std::map<std::string, std::string> environment;  // added to (or replacing in) ours
-  std::vector<std::string> unset;                   // removed from ours
+  std::vector<std::string> unset;                  // removed from ours
 
-  ChildSetup& in(const std::filesystem::path& f) { folder = f; return *this; }
-  ChildSetup& readingFrom(const std::filesystem::path& f) { input = f; return *this; }
+  ChildSetup& in(const std::filesystem::path& f) {
+    folder = f;
+    return *this;
+  }
+  ChildSetup& readingFrom(const std::filesystem::path& f) {
+    input = f;
+    return *this;
+  }
   ChildSetup& with(const std::string& name, const std::string& value) {
     environment[name] = value;
     return *this;
@@ -89,7 +95,8 @@ inline std::vector<std::string> childEnvironment(const ChildSetup& setup) {
 
 // Runs a program (found on PATH when the name has no slash) with its arguments,
 // no shell involved, and collects what it writes.
-inline ChildOutcome runChild(const std::vector<std::string>& command, const ChildSetup& setup = {}) {
+inline ChildOutcome runChild(const std::vector<std::string>& command,
+                             const ChildSetup& setup = {}) {
   std::vector<char*> argv;
   for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -101,7 +108,8 @@ inline ChildOutcome runChild(const std::vector<std::string>& command, const Chil
   std::string folder = setup.folder.string();
 
   int outPipe[2], errPipe[2];
-  if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe failed");
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
@@ -172,7 +180,8 @@ inline std::vector<ReplayFrame> parseFrames(const std::string& output) {
   constexpr std::size_t kFrameLines = 1 + 25 + 1 + 25;
   for (std::size_t at = 0; at < lines.size(); at += kFrameLines) {
     if (at + kFrameLines > lines.size()) throw std::runtime_error("a frame is cut short");
-    if (lines[at].rfind("=== frame ", 0) != 0) throw std::runtime_error("no frame header: " + lines[at]);
+    if (lines[at].rfind("=== frame ", 0) != 0)
+      throw std::runtime_error("no frame header: " + lines[at]);
     if (lines[at + 26] != "--- reverse") throw std::runtime_error("no reverse marker");
     ReplayFrame frame;
     frame.header = lines[at];

@@ -33,10 +33,10 @@ TEST(Cp437, KnownGlyphs) {
     char32_t glyph;
   };
   const Case cases[] = {
-      {'A', U'A'},     {' ', U' '},     {'~', U'~'},     {0x01, U'\u263A'}, {0x7F, U'\u2302'},
-      {0x80, U'\u00C7'}, {0x81, U'\u00FC'}, {0x9A, U'\u00DC'}, {0x9E, U'\u20A7'}, {0xB0, U'\u2591'},
-      {0xC4, U'\u2500'}, {0xDB, U'\u2588'}, {0xE1, U'\u00DF'}, {0xEA, U'\u03A9'}, {0xFE, U'\u25A0'},
-      {0xFF, U'\u00A0'},
+      {'A', U'A'},       {' ', U' '},       {'~', U'~'},       {0x01, U'\u263A'},
+      {0x7F, U'\u2302'}, {0x80, U'\u00C7'}, {0x81, U'\u00FC'}, {0x9A, U'\u00DC'},
+      {0x9E, U'\u20A7'}, {0xB0, U'\u2591'}, {0xC4, U'\u2500'}, {0xDB, U'\u2588'},
+      {0xE1, U'\u00DF'}, {0xEA, U'\u03A9'}, {0xFE, U'\u25A0'}, {0xFF, U'\u00A0'},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(cp437Glyph(c.byte), c.glyph) << "byte " << int{c.byte};
@@ -49,10 +49,17 @@ TEST(Cp437, TypedCharacters) {
     std::optional<unsigned char> byte;
   };
   const Case cases[] = {
-      {U'a', 'a'},           {U'\r', '\r'},         {U'\x1b', 0x1B},
-      {U'\u00E9', 0x82},     {U'\u00C5', 0x8F},     {U'\u03B2', 0xE1},  // beta types as sharp s
-      {U'\u03BC', 0xE6},     {U'\u2126', 0xEA},     {U'\u20AC', std::nullopt},
-      {U'\u0151', std::nullopt}, {U'\U0001F600', std::nullopt},
+      {U'a', 'a'},
+      {U'\r', '\r'},
+      {U'\x1b', 0x1B},
+      {U'\u00E9', 0x82},
+      {U'\u00C5', 0x8F},
+      {U'\u03B2', 0xE1},  // beta types as sharp s
+      {U'\u03BC', 0xE6},
+      {U'\u2126', 0xEA},
+      {U'\u20AC', std::nullopt},
+      {U'\u0151', std::nullopt},
+      {U'\U0001F600', std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(cp437Byte(c.typed), c.byte) << "U+" << std::hex << static_cast<unsigned>(c.typed);

@@ -37,8 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FileCase{"CrLfLines", "abc\r\ndef\r\n", {"abc", "def"}},
         FileCase{"LfLines", "abc\ndef\n", {"abc", "def"}},
-        FileCase{"NoFinalLineEnd", "abc\r\ndef", {"abc", "def"}},
-        FileCase{"EmptyFile", "", {}},
+        FileCase{"NoFinalLineEnd", "abc\r\ndef", {"abc", "def"}}, FileCase{"EmptyFile", "", {}},
         FileCase{"EmptyLineIsOneField", "a\r\n\r\nb\r\n", {"a", "", "b"}},
         FileCase{"OnlyALineEnd", "\r\n", {""}},
         FileCase{"BlankLineIsEmpty", "   \r\nx\r\n", {"", "x"}},
@@ -52,14 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"AfterQuoteDiscarded", "\"q\" junk\r\nnext\r\n", {"q", "next"}},
         FileCase{"AfterQuoteUpToComma", "\"q\" junk,next\r\n", {"q", "next"}},
         FileCase{"EmptyQuotes", "\"\"\r\n", {""}},
-        FileCase{"UnclosedQuoteEndsAtLineEnd", "\"open, here\r\nnext\r\n",
-                 {"open, here", "next"}},
+        FileCase{"UnclosedQuoteEndsAtLineEnd", "\"open, here\r\nnext\r\n", {"open, here", "next"}},
         FileCase{"QuoteInsideIsOrdinary", "mid\"quote, x\r\n", {"mid\"quote", "x"}},
         FileCase{"LoneCrIsOrdinary", "a\rb\r\n", {"a\rb"}},
         FileCase{"CtrlZEndsFile", "a\r\n\x1a", {"a"}},
         FileCase{"CtrlZRunWithLineEnds", "a\r\n\x1a\x1a\r\n\x1a\r\n", {"a"}},
         FileCase{"CtrlZRightAfterText", "a\x1a", {"a"}},
-        FileCase{"CtrlZInsideIsOrdinary", "a\x1a" "b\r\n", {"a\x1a" "b"}},
+        FileCase{"CtrlZInsideIsOrdinary",
+                 "a\x1a"
+                 "b\r\n",
+                 {"a\x1a"
+                  "b"}},
         FileCase{"CtrlZBeforeMoreLines", "a\x1a\r\nb\r\n", {"a\x1a", "b"}},
         FileCase{"OnlyCtrlZ", "\x1a", {}}),
     [](const testing::TestParamInfo<FileCase>& info) { return info.param.name; });
@@ -148,10 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(KeyboardCase{"", true, ""}, KeyboardCase{"   ", true, ""},
                     KeyboardCase{"  abc  ", true, "abc"}, KeyboardCase{"a b", true, "a b"},
                     KeyboardCase{"a,b", false, ""}, KeyboardCase{"abc,", false, ""},
-                    KeyboardCase{",", false, ""},
-                    KeyboardCase{"\"a,b\"", true, "a,b"},
-                    KeyboardCase{"  \" x \"  ", true, " x "},
-                    KeyboardCase{"\"a\" x", false, ""}, KeyboardCase{"\"a\",b", false, ""},
+                    KeyboardCase{",", false, ""}, KeyboardCase{"\"a,b\"", true, "a,b"},
+                    KeyboardCase{"  \" x \"  ", true, " x "}, KeyboardCase{"\"a\" x", false, ""},
+                    KeyboardCase{"\"a\",b", false, ""},
                     KeyboardCase{"\"open, end", true, "open, end"},
                     KeyboardCase{"ab\"c", true, "ab\"c"}, KeyboardCase{"\"\"", true, ""}));
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <optional>
+#include <ostream>
 
 namespace fl {
 namespace {
@@ -40,9 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormCase{1e-8f, " 1E-08 "}, FormCase{1.0f / 300.0f, " 3.333333E-03 "},
                     FormCase{1.5e-10f, " 1.5E-10 "}, FormCase{10000000.0f, " 1E+07 "},
                     FormCase{12345678.0f, " 1.234568E+07 "},
-                    FormCase{-12345678.0f, "-1.234568E+07 "},
-                    FormCase{1.5e20f, " 1.5E+20 "}, FormCase{1234567.8f, " 1234568 "},
-                    FormCase{0.12345678f, " .1234568 "}));
+                    FormCase{-12345678.0f, "-1.234568E+07 "}, FormCase{1.5e20f, " 1.5E+20 "},
+                    FormCase{1234567.8f, " 1234568 "}, FormCase{0.12345678f, " .1234568 "}));
 
 TEST(CountText, WholeCountsHaveNoBlanks) {
   EXPECT_EQ(countText(81), "81");
@@ -70,27 +69,27 @@ TEST_P(ParseNumberFieldTest, ReadsWholeFieldsOnly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, ParseNumberFieldTest,
-    testing::Values(
-        // Empty answers are zero.
-        FieldCase{"", 0.0f}, FieldCase{"   ", 0.0f},
-        // Numbers with sign, point, fraction and exponent; blanks around them.
-        FieldCase{"1000", 1000.0f}, FieldCase{" 1000 ", 1000.0f}, FieldCase{"-3", -3.0f},
-        FieldCase{"+4", 4.0f}, FieldCase{".5", 0.5f}, FieldCase{"5.", 5.0f},
-        FieldCase{"-.25", -0.25f}, FieldCase{"1E3", 1000.0f}, FieldCase{"1.5e-2", 0.015f},
-        FieldCase{"2D2", 200.0f}, FieldCase{"1e", 1.0f}, FieldCase{"007", 7.0f},
-        FieldCase{"1e-60", 0.0f},
-        // Not numbers.
-        FieldCase{"abc", std::nullopt}, FieldCase{"12abc", std::nullopt},
-        FieldCase{"1 2", std::nullopt}, FieldCase{"-", std::nullopt},
-        FieldCase{".", std::nullopt}, FieldCase{"1,2", std::nullopt},
-        FieldCase{"0x10", std::nullopt}, FieldCase{"1e50", std::nullopt},
-        FieldCase{"--1", std::nullopt}, FieldCase{"\"5\"", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Fields, ParseNumberFieldTest,
+                         testing::Values(
+                             // Empty answers are zero.
+                             FieldCase{"", 0.0f}, FieldCase{"   ", 0.0f},
+                             // Numbers with sign, point, fraction and exponent; blanks around them.
+                             FieldCase{"1000", 1000.0f}, FieldCase{" 1000 ", 1000.0f},
+                             FieldCase{"-3", -3.0f}, FieldCase{"+4", 4.0f}, FieldCase{".5", 0.5f},
+                             FieldCase{"5.", 5.0f}, FieldCase{"-.25", -0.25f},
+                             FieldCase{"1E3", 1000.0f}, FieldCase{"1.5e-2", 0.015f},
+                             FieldCase{"2D2", 200.0f}, FieldCase{"1e", 1.0f},
+                             FieldCase{"007", 7.0f}, FieldCase{"1e-60", 0.0f},
+                             // Not numbers.
+                             FieldCase{"abc", std::nullopt}, FieldCase{"12abc", std::nullopt},
+                             FieldCase{"1 2", std::nullopt}, FieldCase{"-", std::nullopt},
+                             FieldCase{".", std::nullopt}, FieldCase{"1,2", std::nullopt},
+                             FieldCase{"0x10", std::nullopt}, FieldCase{"1e50", std::nullopt},
+                             FieldCase{"--1", std::nullopt}, FieldCase{"\"5\"", std::nullopt}));
 
 TEST(ParseNumberField, ReadsBackEveryPrintForm) {
-  for (float v : {0.0f, 1000.0f, -3.0f, 0.5f, 123.456f, 1.0f / 3.0f, 930415.0f, 1e-7f,
-                  12345678.0f, 1.0f / 300.0f}) {
+  for (float v : {0.0f, 1000.0f, -3.0f, 0.5f, 123.456f, 1.0f / 3.0f, 930415.0f, 1e-7f, 12345678.0f,
+                  1.0f / 300.0f}) {
     std::optional<float> back = parseNumberField(printForm(v));
     ASSERT_TRUE(back.has_value()) << printForm(v);
     // Seven significant digits survive the round trip.
@@ -114,11 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, LeadingNumberTest,
     testing::Values(LeadingCase{"930415", 930415.0f}, LeadingCase{"93 04 15", 930415.0f},
                     LeadingCase{"010415", 10415.0f}, LeadingCase{"143005", 143005.0f},
-                    LeadingCase{"xxxxxx", 0.0f}, LeadingCase{"", 0.0f},
-                    LeadingCase{"   ", 0.0f}, LeadingCase{"12ab", 12.0f},
-                    LeadingCase{"12-34", 12.0f}, LeadingCase{"  -5", -5.0f},
-                    LeadingCase{"1.5.3", 1.5f}, LeadingCase{"1e3x", 1000.0f},
-                    LeadingCase{"9-0-1", 9.0f}));
+                    LeadingCase{"xxxxxx", 0.0f}, LeadingCase{"", 0.0f}, LeadingCase{"   ", 0.0f},
+                    LeadingCase{"12ab", 12.0f}, LeadingCase{"12-34", 12.0f},
+                    LeadingCase{"  -5", -5.0f}, LeadingCase{"1.5.3", 1.5f},
+                    LeadingCase{"1e3x", 1000.0f}, LeadingCase{"9-0-1", 9.0f}));
 
 }  // namespace
 }  // namespace fl

@@ -8,12 +8,12 @@
 #include <ctime>
 
 #include "console/console.h"
-#include "host/directory_listing.h"
 #include "console/field_reader.h"
 #include "console/host_error.h"
+#include "console/scripted_terminal.h"
+#include "host/directory_listing.h"
 #include "host/host_files.h"
 #include "host/host_shell.h"
-#include "console/scripted_terminal.h"
 #include "support/fault_files.h"
 #include "support/temp_folder.h"
 
@@ -233,9 +233,9 @@ TEST_F(DirectoryListingTest, ListingOfNothingSaysFileNotFound) {
   run("dir b:\\");
 
   EXPECT_EQ(printed(console_),
-            (std::vector<std::string>{" Directory of " + files_->currentDirectoryText(), "",
-                                      "File not found",
-                                      "Invalid drive: no folder is set for it (set FETCHLEDGER_DRIVE_B)"}));
+            (std::vector<std::string>{
+                " Directory of " + files_->currentDirectoryText(), "", "File not found",
+                "Invalid drive: no folder is set for it (set FETCHLEDGER_DRIVE_B)"}));
 }
 
 TEST_F(DirectoryListingTest, PausedListingWaitsForAKeyAfterEachScreenful) {

@@ -49,8 +49,11 @@ TEST(DosPath, SplitsANameAtItsLastDotAndAPathAtItsSeparators) {
     const char* name;
     const char* base;
     const char* extension;
-  } cases[] = {{"GAME.ZIP", "GAME", "ZIP"}, {"x.tar.gz", "x.tar", "gz"}, {"README", "README", ""},
-               {".profile", ".profile", ""}, {"END.", "END", ""}};
+  } cases[] = {{"GAME.ZIP", "GAME", "ZIP"},
+               {"x.tar.gz", "x.tar", "gz"},
+               {"README", "README", ""},
+               {".profile", ".profile", ""},
+               {"END.", "END", ""}};
   for (const Case& c : cases) {
     auto [base, extension] = splitAtExtension(c.name);
     EXPECT_EQ(base, c.base) << c.name;

@@ -10,7 +10,8 @@ TEST(MainMenu, DrawsTitleBarMenuAndPrompt) {
   Scenario s;
   Outcome out = s.run();  // no keys: the menu waits for its key
   EXPECT_EQ(out.status, 3);
-  EXPECT_EQ(out.row(1), " Fetchledger, Version 2.4" + std::string(28, ' ') + "Telix Usage Log Compatible");
+  EXPECT_EQ(out.row(1),
+            " Fetchledger, Version 2.4" + std::string(28, ' ') + "Telix Usage Log Compatible");
   EXPECT_EQ(out.row(1).find("Telix"), 53u);  // column 54
   EXPECT_EQ(out.reverse(1), std::string(80, '#'));
   EXPECT_EQ(out.row(5), std::string(29, ' ') + "1. Update Data With");

@@ -64,7 +64,7 @@ TEST(BackupDataFile, WithoutTheQuestionCopiesToTheDefaultName) {
 
 TEST(BackupDataFile, AsksUnderTwoLinesWithTheAnswerAfterTheColon) {
   StepOnScreen s("MY.BAK\r");
-    s.settings = kAsk;
+  s.settings = kAsk;
   putListFiles(s);
   MergeSession session;
   BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
@@ -112,7 +112,7 @@ TEST(BackupDataFile, AnswersToTheQuestion) {
 
 TEST(BackupDataFile, NoBackUpIsAskedAgainBeforeTheNextWrite) {
   StepOnScreen s("n\rLATER.BAK\r");
-    s.settings = kAsk;
+  s.settings = kAsk;
   putListFiles(s);
   MergeSession session;
   BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
@@ -178,7 +178,7 @@ TEST(BackupDataFile, AnswersAtTheErrorHandlersQuestion) {
 
 TEST(BackupDataFile, OtherFailuresOfTheProbeGoToTheErrorHandler) {
   StepOnScreen s("NOWHERE\\X.BAK\r");
-    s.settings = kAsk;
+  s.settings = kAsk;
   putListFiles(s);
   MergeSession session;
   try {
@@ -194,15 +194,18 @@ TEST(BackupDataFile, OtherFailuresOfTheProbeGoToTheErrorHandler) {
 // list as it was before the run.
 TEST(BackupDataFile, OneCopyPerListBeforeItsFirstWrite) {
   StepOnScreen s("");
-    s.settings = kDefaultName;
+  s.settings = kDefaultName;
   putListFiles(s);
   MergeSession session;
   s.holds({"A.ZIP", "B.ZIP"}, {"C.ZIP"});
-  AlphaMerge(s.services(), s.settings, s.records, session, 1, true, {930402, 1}, MergeSource::UpdateRun);
+  AlphaMerge(s.services(), s.settings, s.records, session, 1, true, {930402, 1},
+             MergeSource::UpdateRun);
   s.records.names.push_back("D.ZIP");
-  AlphaMerge(s.services(), s.settings, s.records, session, 1, true, {930403, 1}, MergeSource::UpdateRun);
+  AlphaMerge(s.services(), s.settings, s.records, session, 1, true, {930403, 1},
+             MergeSource::UpdateRun);
   s.records.names.push_back("E.ZIP");
-  AlphaMerge(s.services(), s.settings, s.records, session, 1, false, {930404, 1}, MergeSource::UpdateRun);
+  AlphaMerge(s.services(), s.settings, s.records, session, 1, false, {930404, 1},
+             MergeSource::UpdateRun);
 
   EXPECT_EQ(s.readFile("ALPHA.BAK"), kAlphaOnDisk);
   EXPECT_EQ(s.readFile("ALPHA.FLG"),
@@ -211,7 +214,8 @@ TEST(BackupDataFile, OneCopyPerListBeforeItsFirstWrite) {
   EXPECT_FALSE(s.hasFile("EXTEN.BAK"));  // the other list has its own flag
 
   s.holds({"B.ARC", "A.ZIP"}, {"C.ZIP"});
-  ExtenMerge(s.services(), s.settings, s.records, session, 1, false, {930404, 1}, MergeSource::UpdateRun);
+  ExtenMerge(s.services(), s.settings, s.records, session, 1, false, {930404, 1},
+             MergeSource::UpdateRun);
   EXPECT_EQ(s.readFile("EXTEN.BAK"), kExtenOnDisk);
 }
 

@@ -57,12 +57,14 @@ TEST(LoadListFile, ReadsTheListFileItIsGiven) {
 }
 
 TEST(LoadListFile, EveryVersionTwoHeaderLoadsAndIsReplacedByTheCurrentOne) {
-  for (std::string header : {"Fetchledger v2.4", "Fetchledger v2.0", "Fetchledger v2.9 beta",
-                             "Fetchledger v2"}) {
+  for (std::string header :
+       {"Fetchledger v2.4", "Fetchledger v2.0", "Fetchledger v2.9 beta", "Fetchledger v2"}) {
     StepOnScreen s;
     s.writeFile("ALPHA.FLG", dataFile(kStamp, {"A.ZIP"}, header));
     s.records.header = "left from before";
-    EXPECT_EQ(LoadListFile(s.services(), s.settings, s.records, kAlphaFileName), LoadOutcome::Loaded) << header;
+    EXPECT_EQ(LoadListFile(s.services(), s.settings, s.records, kAlphaFileName),
+              LoadOutcome::Loaded)
+        << header;
     EXPECT_EQ(s.records.header, "Fetchledger v2.4") << header;
   }
 }
@@ -75,7 +77,9 @@ TEST(LoadListFile, AnotherHeaderGetsTheCompatibilityScreenAndChangesNothing) {
     s.writeFile("ALPHA.FLG", contents);
     s.keys("typed text\r");
     s.console.printText("left on the screen");
-    EXPECT_EQ(LoadListFile(s.services(), s.settings, s.records, kAlphaFileName), LoadOutcome::Refused) << header;
+    EXPECT_EQ(LoadListFile(s.services(), s.settings, s.records, kAlphaFileName),
+              LoadOutcome::Refused)
+        << header;
     ASSERT_EQ(s.waits.size(), 11u) << header;  // eleven keys typed at "Hit <Enter> "
     const Screen& screen = s.waits[0].screen;
     EXPECT_EQ(screen.row(1), "The current data file is not compatible with version 2.4.");
@@ -94,7 +98,9 @@ TEST(LoadListFile, ACountUpToTheCapacityLoads) {
   for (int count : {0, 999, 1000}) {
     StepOnScreen s;
     s.writeFile("ALPHA.FLG", dataFile(kStamp, sampleNames(count)));
-    ASSERT_EQ(LoadListFile(s.services(), s.settings, s.records, kAlphaFileName), LoadOutcome::Loaded) << count;
+    ASSERT_EQ(LoadListFile(s.services(), s.settings, s.records, kAlphaFileName),
+              LoadOutcome::Loaded)
+        << count;
     EXPECT_EQ(s.records.count(), count);
   }
 }
@@ -140,8 +146,8 @@ TEST(LoadListFile, LineFeedsAloneAndTrailingBlanksAreRead) {
 
 TEST(LoadListFile, LinesAfterTheCountedNamesAreNotRead) {
   StepOnScreen s;
-  s.writeFile("ALPHA.FLG", crlf({"Fetchledger v2.4", " 930415 ", " 103015 ", " 2 ", "A.ZIP", "B.ARC",
-                            "C.TXT", "anything at all"}));
+  s.writeFile("ALPHA.FLG", crlf({"Fetchledger v2.4", " 930415 ", " 103015 ", " 2 ", "A.ZIP",
+                                 "B.ARC", "C.TXT", "anything at all"}));
   ASSERT_EQ(LoadListFile(s.services(), s.settings, s.records, kAlphaFileName), LoadOutcome::Loaded);
   EXPECT_EQ(s.records.names, (std::vector<std::string>{"A.ZIP", "B.ARC"}));
 }
@@ -162,8 +168,10 @@ TEST(LoadListFile, ACountLineThatHoldsNoWholeNumberIsADamagedFile) {
   for (std::string countLine : {"three", "", "-1", " 2.5 ", "2 names"}) {
     StepOnScreen s;
     s.writeFile("ALPHA.FLG", crlf({"Fetchledger v2.4", " 930415 ", " 103015 ", countLine, "A.ZIP",
-                              "B.ARC", "C.TXT"}));
-    EXPECT_EQ(errorCodeOf([&] { LoadListFile(s.services(), s.settings, s.records, kAlphaFileName); }), ErrorCode::kInputPastEnd)
+                                   "B.ARC", "C.TXT"}));
+    EXPECT_EQ(
+        errorCodeOf([&] { LoadListFile(s.services(), s.settings, s.records, kAlphaFileName); }),
+        ErrorCode::kInputPastEnd)
         << "'" << countLine << "'";
   }
 }
@@ -178,13 +186,17 @@ TEST(LoadListFile, AFileThatEndsEarlyRaises62) {
   for (const std::string& contents : cases) {
     StepOnScreen s;
     s.writeFile("ALPHA.FLG", contents);
-    EXPECT_EQ(errorCodeOf([&] { LoadListFile(s.services(), s.settings, s.records, kAlphaFileName); }), ErrorCode::kInputPastEnd) << contents;
+    EXPECT_EQ(
+        errorCodeOf([&] { LoadListFile(s.services(), s.settings, s.records, kAlphaFileName); }),
+        ErrorCode::kInputPastEnd)
+        << contents;
   }
 }
 
 TEST(LoadListFile, AMissingFileRaises53) {
   StepOnScreen s;
-  EXPECT_EQ(errorCodeOf([&] { LoadListFile(s.services(), s.settings, s.records, kAlphaFileName); }), ErrorCode::kFileNotFound);
+  EXPECT_EQ(errorCodeOf([&] { LoadListFile(s.services(), s.settings, s.records, kAlphaFileName); }),
+            ErrorCode::kFileNotFound);
 }
 
 // From the main menu: the refusal screens wait for Enter, then the menu is back
@@ -300,8 +312,7 @@ TEST(TempFile, IsAppendedAfterTheLoadedNamesAndDeleted) {
   s.records.makeRoom(4);
   s.records.names = {"A.ZIP", "B.ZIP"};
   EXPECT_TRUE(appendTempFile(s.services(), s.records, 2));
-  EXPECT_EQ(s.records.names,
-            (std::vector<std::string>{"A.ZIP", "B.ZIP", "ZED.ZIP", "ALPHA.ARC"}));
+  EXPECT_EQ(s.records.names, (std::vector<std::string>{"A.ZIP", "B.ZIP", "ZED.ZIP", "ALPHA.ARC"}));
   EXPECT_FALSE(s.hasFile("TEMP.FLG"));
 }
 
@@ -320,9 +331,11 @@ TEST(TempFile, NamesThatWouldNotFitAreNotAppended) {
 TEST(TempFile, FewerNamesThanExpectedRaises62) {
   StepOnScreen s;
   writeTempFile(s.files(), {"ZED.ZIP"});
-  EXPECT_EQ(errorCodeOf([&] { appendTempFile(s.services(), s.records, 2); }), ErrorCode::kInputPastEnd);
+  EXPECT_EQ(errorCodeOf([&] { appendTempFile(s.services(), s.records, 2); }),
+            ErrorCode::kInputPastEnd);
   s.remove("TEMP.FLG");
-  EXPECT_EQ(errorCodeOf([&] { appendTempFile(s.services(), s.records, 1); }), ErrorCode::kFileNotFound);
+  EXPECT_EQ(errorCodeOf([&] { appendTempFile(s.services(), s.records, 1); }),
+            ErrorCode::kFileNotFound);
 }
 
 }  // namespace

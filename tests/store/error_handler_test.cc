@@ -28,8 +28,9 @@ TEST(ErrorHandler, MissingSettingsFileGivesAdviceForEveryChoiceThenTheMenu) {
     EXPECT_EQ(out.row(head), "ERROR: File not found.") << at;
     EXPECT_EQ(out.row(head + 2), "Make sure all of FTLG's data files are in the") << at;
     EXPECT_EQ(out.row(head + 5), "your Telix Usage Log.") << at;
-    EXPECT_EQ(out.row(head + 8), "     Current directory  -->  " +
-                                     std::filesystem::path(s.folder()).string()) << at;
+    EXPECT_EQ(out.row(head + 8),
+              "     Current directory  -->  " + std::filesystem::path(s.folder()).string())
+        << at;
     EXPECT_EQ(out.row(head + 10), "Current usage log name  -->") << at;
     EXPECT_EQ(out.row(head + 12), "Current usage log path  -->") << at;
     EXPECT_EQ(out.row(head + 15), "Hit any key:") << at;
@@ -89,9 +90,9 @@ constexpr ReportOpening kAtTheCursor{false, false};  // the search, the print, t
 TEST(ReportFailure, DiskFullReportsBelowTheScreenThenWaitsForAKey) {
   HandlerCall h(kAtTheCursor, "x");
   EXPECT_EQ(ReportFailure(h.services(), h.settings, ErrorCode::kDiskFull), AfterReport::MainMenu);
-  EXPECT_EQ(h.rows(1, 7), (std::vector<std::string>{"What the failing screen left", "",
-                                                    "ERROR: Disk full.", "", "", "",
-                                                    "Hit any key:"}));
+  EXPECT_EQ(h.rows(1, 7),
+            (std::vector<std::string>{"What the failing screen left", "", "ERROR: Disk full.", "",
+                                      "", "", "Hit any key:"}));
   EXPECT_EQ(h.bells(), 1);
   EXPECT_EQ(h.keysLeft(), 0u);
 }
@@ -171,18 +172,17 @@ TEST(AskBackupNameAgain, ReportsTheBadNameAndReturnsTheAnswer) {
 TEST(AskOldFileAgain, AMissingOrBadOldFileIsAskedForAgainOrAborted) {
   HandlerCall missing(kManualEntry, "\r");
   EXPECT_EQ(AskOldFileAgain(missing.services(), ErrorCode::kFileNotFound), "FTLG.FLG");
-  EXPECT_EQ(missing.rows(3, 11),
-            (std::vector<std::string>{
-                "",
-                "ERROR: File not found.",
-                "",
-                "If you're trying to configure an old data file, make sure",
-                "the path and/or the filename you've input are correct.",
-                "",
-                "Enter path and/or name of old file:",
-                "(A)bort (Default = FTLG.FLG in current directory)",
-                "",
-            }));
+  EXPECT_EQ(missing.rows(3, 11), (std::vector<std::string>{
+                                     "",
+                                     "ERROR: File not found.",
+                                     "",
+                                     "If you're trying to configure an old data file, make sure",
+                                     "the path and/or the filename you've input are correct.",
+                                     "",
+                                     "Enter path and/or name of old file:",
+                                     "(A)bort (Default = FTLG.FLG in current directory)",
+                                     "",
+                                 }));
 
   HandlerCall bad(kManualEntry, "a\r");
   EXPECT_EQ(AskOldFileAgain(bad.services(), ErrorCode::kBadFileName), std::nullopt);

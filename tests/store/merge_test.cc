@@ -82,7 +82,8 @@ TEST(AlphaMerge, OneDotPerNewNameThenOnePerOrderingPass) {
     s.holds(c.recorded, c.added);
     MergeSession session;
     long k = static_cast<long>(c.added.size());
-    MergeResult result = AlphaMerge(s.services(), s.settings, s.records, session, k, false, kNewer, MergeSource::UpdateRun);
+    MergeResult result = AlphaMerge(s.services(), s.settings, s.records, session, k, false, kNewer,
+                                    MergeSource::UpdateRun);
     EXPECT_EQ(result, MergeResult::Written) << c.what;
     std::string sorting = "Sorting " + std::to_string(c.recorded.size()) +
                           " records on disk plus " + std::to_string(k) +
@@ -102,7 +103,8 @@ TEST(AlphaMerge, DotsRunOnToTheNextRow) {
   StepOnScreen s("");
   s.holds({}, added);
   MergeSession session;
-  AlphaMerge(s.services(), s.settings, s.records, session, 30, false, kNewer, MergeSource::UpdateRun);
+  AlphaMerge(s.services(), s.settings, s.records, session, 30, false, kNewer,
+             MergeSource::UpdateRun);
   // 30 placement dots and 30 passes (the smallest name stands behind 29 greater).
   std::string line = "Sorting 0 records on disk plus 30 new entries alphabetically" + dots(60);
   EXPECT_EQ(s.row(1), line.substr(0, 80));
@@ -117,7 +119,8 @@ TEST(AlphaMerge, ReportsADuplicateWithTheRunningCountAtColumn64) {
   StepOnScreen s("");
   s.holds({"A.ZIP", "B.ZIP"}, {"B.ZIP", "C.ZIP"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 2, false, kNewer, MergeSource::UpdateRun),
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 2, false, kNewer,
+                       MergeSource::UpdateRun),
             MergeResult::Written);
   EXPECT_EQ(s.row(1), "Sorting 2 records on disk plus 2 new entries alphabetically" + dots(3));
   EXPECT_EQ(s.row(2), "");
@@ -133,7 +136,8 @@ TEST(AlphaMerge, ReportsDuplicatesFromTheEndOfTheListBackwards) {
   StepOnScreen s("");
   s.holds({"A", "B"}, {"A", "B", "B", "C"});
   MergeSession session;
-  AlphaMerge(s.services(), s.settings, s.records, session, 4, false, kNewer, MergeSource::UpdateRun);
+  AlphaMerge(s.services(), s.settings, s.records, session, 4, false, kNewer,
+             MergeSource::UpdateRun);
   EXPECT_EQ(s.row(3), duplicateRow("B", 3));
   EXPECT_EQ(s.row(4), duplicateRow("B", 2));
   EXPECT_EQ(s.row(5), duplicateRow("A", 1));
@@ -145,7 +149,8 @@ TEST(AlphaMerge, TwoNewCopiesOfARecordedNameAreBothRemoved) {
   StepOnScreen s("");
   s.holds({"GAME.ZIP"}, {"GAME.ZIP", "GAME.ZIP", "ZED.ZIP"});
   MergeSession session;
-  AlphaMerge(s.services(), s.settings, s.records, session, 3, false, kNewer, MergeSource::UpdateRun);
+  AlphaMerge(s.services(), s.settings, s.records, session, 3, false, kNewer,
+             MergeSource::UpdateRun);
   EXPECT_EQ(s.row(3), duplicateRow("GAME.ZIP", 2));
   EXPECT_EQ(s.row(4), duplicateRow("GAME.ZIP", 1));
   EXPECT_EQ(s.row(5), "");
@@ -156,7 +161,8 @@ TEST(AlphaMerge, KeepsDuplicatesWhileMoreOfTheLogFollows) {
   StepOnScreen s("");
   s.holds({"A.ZIP"}, {"A.ZIP"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, true, kNewer, MergeSource::UpdateRun),
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, true, kNewer,
+                       MergeSource::UpdateRun),
             MergeResult::Written);
   EXPECT_EQ(s.row(3), "");
   EXPECT_EQ(s.cursorRow(), 3);
@@ -173,7 +179,8 @@ TEST(AlphaMerge, EveryNameRecordedWithoutTheExtensionListAsksForEnter) {
   s.writeFile("TEMP.FLG", crlf({"B.ZIP"}));
   s.holds({"A.ZIP", "B.ZIP"}, {"B.ZIP"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun),
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
+                       MergeSource::UpdateRun),
             MergeResult::BackToMenu);
   EXPECT_EQ(s.row(1), "Sorting 2 records on disk plus 1 new entry alphabetically" + dots(2));
   EXPECT_EQ(s.row(3), duplicateRow("B.ZIP", 0));
@@ -193,7 +200,8 @@ TEST(AlphaMerge, EveryNameRecordedWithTheExtensionListGoesOnToPass2Unwritten) {
   StepOnScreen s("");
   s.holds({"A.ZIP", "B.ZIP"}, {"B.ZIP", "A.ZIP"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 2, false, kNewer, MergeSource::UpdateRun),
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 2, false, kNewer,
+                       MergeSource::UpdateRun),
             MergeResult::NothingNewPass2);
   EXPECT_EQ(s.row(3), duplicateRow("B.ZIP", 1));
   EXPECT_EQ(s.row(4), duplicateRow("A.ZIP", 0));
@@ -209,7 +217,8 @@ TEST(AlphaMerge, AnOldDuplicateOnDiskDoesNotHideANewName) {
   s.settings.sortByExtension = false;
   s.holds({"A.ZIP", "A.ZIP", "B.ZIP"}, {"C.ZIP"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun),
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
+                       MergeSource::UpdateRun),
             MergeResult::Written);
   EXPECT_EQ(s.row(3), duplicateRow("A.ZIP", 0));  // the count still says what it always said
   EXPECT_EQ(s.row(4), "");
@@ -222,11 +231,13 @@ TEST(AlphaMerge, ADuplicateWrittenByAnEarlierChunkDoesNotHideANewName) {
   StepOnScreen s("");
   s.holds({"A.ZIP"}, {"B.ZIP", "A.ZIP"});
   MergeSession session;
-  AlphaMerge(s.services(), s.settings, s.records, session, 2, true, firstChunk, MergeSource::UpdateRun);
+  AlphaMerge(s.services(), s.settings, s.records, session, 2, true, firstChunk,
+             MergeSource::UpdateRun);
   ASSERT_EQ(s.readFile("ALPHA.FLG"), dataFile(firstChunk, {"A.ZIP", "A.ZIP", "B.ZIP"}));
 
   s.records.names.push_back("C.ZIP");  // the last chunk's name
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun),
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
+                       MergeSource::UpdateRun),
             MergeResult::Written);
   EXPECT_EQ(s.row(3), "Sorting 3 records on disk plus 1 new entry alphabetically" + dots(2));
   EXPECT_EQ(s.row(5), duplicateRow("A.ZIP", 2));
@@ -274,14 +285,15 @@ TEST(AlphaMerge, AListHandedOnToTheNextChunkIsJudgedAsIfLoaded) {
       StepOnScreen s("");
       s.holds(c.recorded, c.firstNames);
       MergeSession session;
-      AlphaMerge(s.services(), s.settings, s.records, session, static_cast<long>(c.firstNames.size()), true, firstChunk,
-                 MergeSource::UpdateRun);
+      AlphaMerge(s.services(), s.settings, s.records, session,
+                 static_cast<long>(c.firstNames.size()), true, firstChunk, MergeSource::UpdateRun);
       session.recordsHoldLastList = handedOn;
       std::vector<std::string>& names = s.records.names;
       names.insert(names.end(), c.lastNames.begin(), c.lastNames.end());
-      EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, static_cast<long>(c.lastNames.size()), false, kNewer,
-                           MergeSource::UpdateRun),
-                c.result)
+      EXPECT_EQ(
+          AlphaMerge(s.services(), s.settings, s.records, session,
+                     static_cast<long>(c.lastNames.size()), false, kNewer, MergeSource::UpdateRun),
+          c.result)
           << c.what << (handedOn ? ", handed on" : ", examined");
       LastEntryStamp written = c.result == MergeResult::Written ? kNewer : firstChunk;
       EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(written, c.onDisk)) << c.what;
@@ -293,11 +305,13 @@ TEST(AlphaMerge, AListFreedOfDuplicatesAndHandedOnHoldsNoRepeats) {
   StepOnScreen s("");
   s.holds({"A", "A"}, {"B"});
   MergeSession session;
-  ASSERT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kLoaded, MergeSource::UpdateRun),
+  ASSERT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kLoaded,
+                       MergeSource::UpdateRun),
             MergeResult::Written);
   session.recordsHoldLastList = true;
   s.records.names.push_back("A");
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun),
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
+                       MergeSource::UpdateRun),
             MergeResult::NothingNewPass2);
   EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kLoaded, {"A", "B"}));
 }
@@ -310,7 +324,8 @@ TEST(ExtenMerge, AListLeftInAlphabeticalOrderIsExaminedAgain) {
   AlphaMerge(s.services(), s.settings, s.records, session, 1, true, kNewer, MergeSource::UpdateRun);
   session.recordsHoldLastList = true;
   s.records.names.push_back("D.ARC");
-  ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun);
+  ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
+             MergeSource::UpdateRun);
   EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile(kNewer, {"B.ARC", "D.ARC", "C.EXE", "A.ZIP"}));
 }
 
@@ -319,7 +334,8 @@ TEST(AlphaMerge, AListCleanedOfOldDuplicatesIsWritten) {
   s.settings.sortByExtension = false;
   s.holds({"A", "A", "B"}, {"B"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun),
+  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
+                       MergeSource::UpdateRun),
             MergeResult::Written);
   EXPECT_EQ(s.row(3), duplicateRow("B", 0));
   EXPECT_EQ(s.row(4), duplicateRow("A", -1));
@@ -345,7 +361,9 @@ TEST(AlphaMerge, ManualEntryCarriesTheTypedNamesToTheExtensionPass) {
     s.holds({"A.ZIP"}, c.added);
     MergeSession session;
     long k = static_cast<long>(c.added.size());
-    EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, k, false, kLoaded, MergeSource::ManualEntry), c.result);
+    EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, k, false, kLoaded,
+                         MergeSource::ManualEntry),
+              c.result);
     EXPECT_EQ(session.carriedCount, k);
     ASSERT_EQ(s.hasFile("TEMP.FLG"), c.tempFile) << c.sortByExtension;
     if (c.tempFile) {
@@ -378,7 +396,8 @@ TEST(ExtenMerge, OrdersByExtensionThenByWholeName) {
     s.holds(c.recorded, c.added);
     MergeSession session;
     long k = static_cast<long>(c.added.size());
-    EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, k, false, kNewer, MergeSource::UpdateRun),
+    EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, k, false, kNewer,
+                         MergeSource::UpdateRun),
               MergeResult::Written);
     EXPECT_EQ(s.row(1), dots(c.dots)) << c.what;
     EXPECT_EQ(s.row(2), "") << c.what;
@@ -399,7 +418,8 @@ TEST(ExtenMerge, BeepsForALongListOnTheLastChunk) {
     StepOnScreen s("");
     s.holds(sampleNames(c.recorded), {"ZZZ.ZIP"});
     MergeSession session;
-    ExtenMerge(s.services(), s.settings, s.records, session, 1, c.moreFollows, kNewer, MergeSource::UpdateRun);
+    ExtenMerge(s.services(), s.settings, s.records, session, 1, c.moreFollows, kNewer,
+               MergeSource::UpdateRun);
     EXPECT_EQ(s.bells(), c.bells) << c.recorded + 1 << " names";
   }
 }
@@ -409,7 +429,8 @@ TEST(ExtenMerge, AnUpdateWritesTheListEvenWhenEveryNameWasRecorded) {
   s.holds({"A.ZIP"}, {"A.ZIP"});
   MergeSession session;
   printSortingMessage(s.console, session, 1, 1, true);
-  EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun),
+  EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
+                       MergeSource::UpdateRun),
             MergeResult::Written);
   EXPECT_EQ(s.row(1), "Sorting 1 records on disk plus 1 new entry by extension" + dots(2));
   EXPECT_EQ(s.row(2), "");
@@ -426,7 +447,8 @@ TEST(ExtenMerge, AManualEntryWithEveryNameRecordedWritesNothing) {
   s.writeFile("EXTEN.FLG", onDisk);
   s.holds({"B.ARC", "A.ZIP"}, {"A.ZIP"});
   MergeSession session;
-  EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kLoaded, MergeSource::ManualEntry),
+  EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kLoaded,
+                       MergeSource::ManualEntry),
             MergeResult::NoNewFilenames);
   EXPECT_EQ(s.row(3), duplicateRow("A.ZIP", -1));
   EXPECT_EQ(s.cursorRow(), 4);
@@ -443,7 +465,8 @@ TEST(AlphaMerge, AFullDiskLeavesTheOldListWhole) {
   s.files().diskFullAfter(20);
   MergeSession session;
   try {
-    AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer, MergeSource::UpdateRun);
+    AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
+               MergeSource::UpdateRun);
     ADD_FAILURE() << "the write did not fail";
   } catch (const HostError& error) {
     EXPECT_EQ(error.code(), ErrorCode::kDiskFull);

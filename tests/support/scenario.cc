@@ -88,8 +88,9 @@ std::string crlf(const std::vector<std::string>& lines) {
 }
 
 std::string setupFile(const SetupValues& v) {
-  return crlf({v.usageLogName, v.usageLogPath, " " + v.maxRecords + " ", " " + v.logBufferLines + " ",
-               v.sortByExtension, v.backupBeforeUpdate, v.askBackupName, " " + v.matchLength + " "});
+  return crlf({v.usageLogName, v.usageLogPath, " " + v.maxRecords + " ",
+               " " + v.logBufferLines + " ", v.sortByExtension, v.backupBeforeUpdate,
+               v.askBackupName, " " + v.matchLength + " "});
 }
 
 namespace {

@@ -19,7 +19,7 @@ namespace fl::test {
 
 struct Outcome {
   Screen screen;
-  int status = -1;          // 0 after Quit, 1 after a fatal error, 3 when the keys ran out
+  int status = -1;  // 0 after Quit, 1 after a fatal error, 3 when the keys ran out
   int bells = 0;
   std::vector<Frame> frames;  // one per key wait, before the key
   std::string row(int r) const { return screen.row(r); }

@@ -53,8 +53,7 @@ class TempFolder {
   // The names of the entries of a folder below this one, as stored on disk.
   std::set<std::string> entries(const std::string& relative = "") const {
     std::set<std::string> names;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(path_ / relative)) {
+    for (const auto& entry : std::filesystem::directory_iterator(path_ / relative)) {
       names.insert(entry.path().filename().string());
     }
     return names;

@@ -298,8 +298,8 @@ TEST(UpdateRun, OldDuplicatesOnDiskDoNotHideANewName) {
   s.file("TELIX.USE", log.text());
 
   Outcome out = s.keys("1").run();
-  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")),
-            (std::vector<std::string>{"A.ZIP", "B.ZIP", "C.ZIP"})) << out.text();
+  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")), (std::vector<std::string>{"A.ZIP", "B.ZIP", "C.ZIP"}))
+      << out.text();
 }
 
 TEST(UpdateRun, LongNameFromTheLogIsRenamedOnTheSpot) {
@@ -322,8 +322,8 @@ TEST(UpdateRun, LongNameFromTheLogIsRenamedOnTheSpot) {
 
 TEST(UpdateRun, BackupsAreMadeOncePerListBeforeTheFirstWrite) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.logBufferLines = "10", .backupBeforeUpdate = "YES",
-                                 .askBackupName = "no"}));
+  s.file("SETUP.FLG",
+         setupFile({.logBufferLines = "10", .backupBeforeUpdate = "YES", .askBackupName = "no"}));
   std::string before = dataFile({}, {"OLD.ZIP"});
   s.file("ALPHA.FLG", before).file("EXTEN.FLG", before);
   LogBuilder log("93-04-15");
