@@ -6,19 +6,15 @@
 
 #include <string>
 
-#include "console/scripted_terminal.h"
+#include "support/test_console.h"
 
 namespace fl {
 namespace {
 
-struct ConsoleFixture {
+// A console typed at with the clock at 7 March 2026, 09:05:02.
+struct ConsoleFixture : test::TestConsole {
   explicit ConsoleFixture(std::string keys = "")
-      : terminal(std::move(keys)), console(terminal, clock) {}
-  std::string row(int r) const { return console.screen().row(r); }
-
-  FixedClock clock{DateTime{2026, 3, 7, 9, 5, 2}};
-  ScriptedTerminal terminal;
-  Console console;
+      : TestConsole(std::move(keys), DateTime{2026, 3, 7, 9, 5, 2}) {}
 };
 
 // --- Output -------------------------------------------------------------
@@ -279,13 +275,15 @@ TEST(ConsoleNumber, ReadsSignsFractionsAndBlanks) {
 TEST(ConsoleNumber, LettersGiveRedoFromStartAndTheQuestionAgain) {
   ConsoleFixture f("abc\n12x\n\"7\"\n7\n");
   EXPECT_EQ(f.console.inputNumber("How many? "), 7.0f);
-  EXPECT_EQ(f.row(1), "How many? abc");
-  EXPECT_EQ(f.row(2), "Redo from start");
-  EXPECT_EQ(f.row(3), "How many? 12x");
-  EXPECT_EQ(f.row(4), "Redo from start");
-  EXPECT_EQ(f.row(5), "How many? \"7\"");
-  EXPECT_EQ(f.row(6), "Redo from start");
-  EXPECT_EQ(f.row(7), "How many? 7");
+  EXPECT_EQ(f.rows(1, 7), (std::vector<std::string>{
+                              "How many? abc",
+                              "Redo from start",
+                              "How many? 12x",
+                              "Redo from start",
+                              "How many? \"7\"",
+                              "Redo from start",
+                              "How many? 7",
+                          }));
 }
 
 TEST(ConsoleNumber, CommaGivesRedoFromStart) {

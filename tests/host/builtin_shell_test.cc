@@ -16,22 +16,18 @@
 #include "host/host_shell.h"
 #include "support/fault_files.h"
 #include "support/temp_folder.h"
+#include "support/test_console.h"
 
 namespace fl {
 namespace {
 
 using test::FaultInjectingFiles;
+using test::rowsOf;
 using test::ScopedEnvironment;
 using test::TempFolder;
 
 constexpr const char* kOneCopied = "        1 file(s) copied";
 constexpr const char* kNoneCopied = "        0 file(s) copied";
-
-std::vector<std::string> rowsOf(const Screen& screen) {
-  std::vector<std::string> rows;
-  for (int r = 1; r <= Screen::kRows; ++r) rows.push_back(screen.row(r));
-  return rows;
-}
 
 // The printed rows up to the last one that is not empty.
 std::vector<std::string> printed(const Console& console) {
@@ -47,9 +43,9 @@ class BuiltinShellTest : public ::testing::Test {
   TempFolder folder_;
   std::unique_ptr<HostFiles> files_ = makePosixFiles(folder_.path());
   std::unique_ptr<HostShell> shell_ = makeBuiltinShell(*files_);
-  ScriptedTerminal terminal_{""};
-  FixedClock clock_{DateTime{1995, 1, 2, 15, 4, 0}};
-  Console console_{terminal_, clock_};
+  test::TestConsole screen_{"", DateTime{1995, 1, 2, 15, 4, 0}};
+  Console& console_ = screen_.console;
+  const Clock& clock_ = screen_.clock;
 };
 
 TEST_F(BuiltinShellTest, CdWritesTheCurrentDirectoryIntoCurdirFlg) {

@@ -82,11 +82,14 @@ TEST(LoadListFile, AnotherHeaderGetsTheCompatibilityScreenAndChangesNothing) {
         << header;
     ASSERT_EQ(s.waits.size(), 11u) << header;  // eleven keys typed at "Hit <Enter> "
     const Screen& screen = s.waits[0].screen;
-    EXPECT_EQ(screen.row(1), "The current data file is not compatible with version 2.4.");
-    EXPECT_EQ(screen.row(2), "Select Configuration Setup from the main menu to");
-    EXPECT_EQ(screen.row(3), "configure the data file.");
-    EXPECT_EQ(screen.row(4), "");
-    EXPECT_EQ(screen.row(5), "Hit <Enter>");
+    EXPECT_EQ(test::rowsOf(screen, 1, 5),
+              (std::vector<std::string>{
+                  "The current data file is not compatible with version 2.4.",
+                  "Select Configuration Setup from the main menu to",
+                  "configure the data file.",
+                  "",
+                  "Hit <Enter>",
+              }));
     EXPECT_EQ(screen.cursorRow(), 5);
     EXPECT_EQ(screen.cursorColumn(), 13);
     EXPECT_EQ(s.terminal.bells(), 0);
@@ -125,12 +128,15 @@ TEST(LoadListFile, ACountBeyondTheCapacityGetsTheCapacityScreen) {
     const Screen& screen = s.waits[0].screen;
     EXPECT_EQ(s.waits[0].bells, 1);
     for (int r = 1; r <= 6; ++r) EXPECT_EQ(screen.row(r), "") << r;
-    EXPECT_EQ(screen.row(7), c.firstLine);
-    EXPECT_EQ(screen.row(8), "Your current data file capacity is 1000 records.");
-    EXPECT_EQ(screen.row(9), "");
-    EXPECT_EQ(screen.row(10), "Choose Configuration Setup from the menu to increase the capacity.");
-    EXPECT_EQ(screen.row(11), "");
-    EXPECT_EQ(screen.row(12), "Hit <Enter>");
+    EXPECT_EQ(test::rowsOf(screen, 7, 12),
+              (std::vector<std::string>{
+                  c.firstLine,
+                  "Your current data file capacity is 1000 records.",
+                  "",
+                  "Choose Configuration Setup from the menu to increase the capacity.",
+                  "",
+                  "Hit <Enter>",
+              }));
     EXPECT_EQ(screen.cursorColumn(), 13);
     EXPECT_EQ(s.readFile("ALPHA.FLG"), contents);
   }

@@ -48,14 +48,16 @@ TEST(ErrorHandler, ShortSettingsFileIsFatalWithCode62) {
   Outcome out = s.keys("5").run();
   EXPECT_EQ(out.status, 1);
   EXPECT_EQ(out.bells, 1);
-  EXPECT_EQ(out.row(1), "");
-  EXPECT_EQ(out.row(2), "ERROR: And it's a fatal error!");
-  EXPECT_EQ(out.row(3), "");
-  EXPECT_EQ(out.row(4), "Make sure that your SETUP.FLG, ALPHA.FLG, and");
-  EXPECT_EQ(out.row(5), "EXTEN.FLG files are in the proper forms as");
-  EXPECT_EQ(out.row(6), "described near the beginning of FTLG24.DOC.");
-  EXPECT_EQ(out.row(7), "");
-  EXPECT_EQ(out.row(8), "Error code = 62");
+  EXPECT_EQ(out.rows(1, 8), (std::vector<std::string>{
+                                "",
+                                "ERROR: And it's a fatal error!",
+                                "",
+                                "Make sure that your SETUP.FLG, ALPHA.FLG, and",
+                                "EXTEN.FLG files are in the proper forms as",
+                                "described near the beginning of FTLG24.DOC.",
+                                "",
+                                "Error code = 62",
+                            }));
   EXPECT_EQ(out.cursorRow(), 10);
   EXPECT_EQ(out.frames.size(), 1u);  // no key is awaited after a fatal report
 }

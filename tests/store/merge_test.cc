@@ -432,11 +432,13 @@ TEST(ExtenMerge, AnUpdateWritesTheListEvenWhenEveryNameWasRecorded) {
   EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
                        MergeSource::UpdateRun),
             MergeResult::Written);
-  EXPECT_EQ(s.row(1), "Sorting 1 records on disk plus 1 new entry by extension" + dots(2));
-  EXPECT_EQ(s.row(2), "");
-  EXPECT_EQ(s.row(3), duplicateRow("A.ZIP", 0));
-  EXPECT_EQ(s.row(4), "");
-  EXPECT_EQ(s.row(5), "");
+  EXPECT_EQ(s.rows(1, 5), (std::vector<std::string>{
+                              "Sorting 1 records on disk plus 1 new entry by extension" + dots(2),
+                              "",
+                              duplicateRow("A.ZIP", 0),
+                              "",
+                              "",
+                          }));
   EXPECT_EQ(s.cursorRow(), 6);
   EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile(kNewer, {"A.ZIP"}));  // the stamp moves on
 }

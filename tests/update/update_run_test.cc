@@ -73,12 +73,14 @@ TEST(UpdateRun, NothingNewerThanTheStampWritesNothing) {
   s.file("TELIX.USE", log.text());
 
   Outcome out = s.keys("1").run();
-  EXPECT_EQ(out.row(1), "Reading ALPHA.FLG and TELIX.USE");
-  EXPECT_EQ(out.row(2), "Working");
-  EXPECT_EQ(out.row(3), "");
-  EXPECT_EQ(out.row(4), "All downloads in TELIX.USE have been accounted for.");
-  EXPECT_EQ(out.row(5), "");
-  EXPECT_EQ(out.row(6), "Hit <Enter> to continue:");
+  EXPECT_EQ(out.rows(1, 6), (std::vector<std::string>{
+                                "Reading ALPHA.FLG and TELIX.USE",
+                                "Working",
+                                "",
+                                "All downloads in TELIX.USE have been accounted for.",
+                                "",
+                                "Hit <Enter> to continue:",
+                            }));
   EXPECT_EQ(s.readFile("ALPHA.FLG"), alpha);
   EXPECT_EQ(s.readFile("EXTEN.FLG"), alpha);
 
@@ -201,11 +203,13 @@ TEST(UpdateRun, TooManyNamesForTheCapacityWritesNothing) {
   s.file("TELIX.USE", log.text());
 
   Outcome out = s.keys("1").run();
-  EXPECT_EQ(out.row(1), "The data file capacity of 2 has been exceeded.");
-  EXPECT_EQ(out.row(2), "Choose Configuration Setup from the main menu to");
-  EXPECT_EQ(out.row(3), "allow for more records.");
-  EXPECT_EQ(out.row(4), "");
-  EXPECT_EQ(out.row(5), "Hit <Enter>");
+  EXPECT_EQ(out.rows(1, 5), (std::vector<std::string>{
+                                "The data file capacity of 2 has been exceeded.",
+                                "Choose Configuration Setup from the main menu to",
+                                "allow for more records.",
+                                "",
+                                "Hit <Enter>",
+                            }));
   EXPECT_EQ(s.readFile("ALPHA.FLG"), alpha);
 }
 
