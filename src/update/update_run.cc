@@ -9,6 +9,7 @@
 
 #include "console/field_reader.h"
 #include "console/number_format.h"
+#include "store/capacity_exceeded.h"
 #include "store/data_file.h"
 #include "store/merge.h"
 #include "update/log_reader.h"
@@ -92,17 +93,6 @@ void allAccountedFor(Console& console, const std::string& logName) {
   console.waitForEnter("Hit <Enter> to continue: ");
 }
 
-void capacityExceeded(Console& console, const Settings& settings) {
-  console.clearScreen();
-  console.printText("The data file capacity of", End::Stay);
-  console.printNumber(settings.maxRecords, End::Stay);
-  console.printText("has been exceeded.");
-  console.printText("Choose Configuration Setup from the main menu to");
-  console.printText("allow for more records.");
-  console.printText("");
-  console.waitForEnter("Hit <Enter> ");
-}
-
 AfterChunk afterMerge(const RunState& run, MergeResult result, bool moreFollows) {
   switch (result) {
     case MergeResult::BackToMenu:
@@ -166,7 +156,7 @@ AfterChunk runChunk(RunState& run) {
     }
   }
   if (count > records.room) {
-    capacityExceeded(console, settings);
+    CapacityExceeded(console, settings.maxRecords);
     return AfterChunk::BackToMenu;
   }
   run.namesReadBack = run.namesReadBack && namesReadBackAsWritten(found.names);
