@@ -50,11 +50,16 @@ FieldSpan FieldScanner::next() {
   afterComma_ = false;
   while (pos < end_ && text_[pos] == ' ') ++pos;
 
-  // The line ends at the next LF; a CR right before it belongs to the line end.
+  // The line ends at the next CR LF, LF or lone CR, whichever comes first.
   std::size_t lineFeed = findByte(text_, pos, end_, '\n');
-  std::size_t contentEnd = lineFeed;
-  if (lineFeed < end_ && contentEnd > pos && text_[contentEnd - 1] == '\r') --contentEnd;
-  std::size_t nextLine = lineFeed < end_ ? lineFeed + 1 : end_;
+  std::size_t contentEnd = findByte(text_, pos, lineFeed, '\r');
+  std::size_t nextLine = end_;
+  if (contentEnd < lineFeed) {
+    bool crLf = contentEnd + 1 == lineFeed;
+    nextLine = crLf ? lineFeed + 1 : contentEnd + 1;
+  } else if (lineFeed < end_) {
+    nextLine = lineFeed + 1;
+  }
 
   FieldSpan span;
   std::size_t stop;  // where the field's own text ends

@@ -42,7 +42,11 @@ LastEntryStamp lineStamp(std::string_view line) {
 
 std::string fileNameOf(std::string_view fileLine) {
   if (fileLine.size() < kNameColumn) return std::string();
-  return withoutPath(upperCase(fileLine.substr(kNameColumn - 1)));
+  // A data file gives a name back without the blanks before it, so it is
+  // stored without them.
+  std::string name = withoutPath(upperCase(fileLine.substr(kNameColumn - 1)));
+  name.erase(0, name.find_first_not_of(' '));
+  return name;
 }
 
 std::string withoutPath(std::string_view name) {

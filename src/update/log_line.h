@@ -30,7 +30,8 @@ bool hasLineStamp(std::string_view line);
 LastEntryStamp lineStamp(std::string_view line);
 
 // The name of a "++ File" line: column 31 to the end, upper case, with any
-// drive and directories removed; empty when the line has no column 31.
+// drive and directories and the blanks before the name removed; empty when the
+// line has no column 31 or only blanks there.
 std::string fileNameOf(std::string_view fileLine);
 // The part of a name after its last backslash that is not its final
 // character: "C:\DL\X.ZIP" -> "X.ZIP"; a name without one is kept whole.

@@ -67,6 +67,8 @@ TEST(LogLineFileName, IsUpperCaseWithoutDriveAndDirectories) {
       {"C:\\DL\\SUB\\", "SUB\\"},      // ... with the last directory before it
       {"\\", "\\"},
       {"caf\xe9.txt", "CAF\xe9.TXT"},  // bytes beyond ASCII as they are
+      {"  lead.zip", "LEAD.ZIP"},      // the data file would drop the blanks
+      {"C:\\DL\\ x.zip", "X.ZIP"},
   };
   const std::string prefix = "93-04-15  12:00:00  ++ File   ";
   for (const Case& c : cases) EXPECT_EQ(fileNameOf(prefix + c.name), c.taken) << c.name;

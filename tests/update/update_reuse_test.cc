@@ -62,20 +62,19 @@ TEST(UpdateRunReuse, EachPassReadsItsListFileOnceWhateverTheChunks) {
   EXPECT_NE(s.text().find(duplicateRow("B.ZIP", 5)), std::string::npos) << s.text();
 }
 
-// A name from the log that the data file cannot give back as it stands (the
-// field rules drop a leading blank) makes the next chunk read the file: it
-// goes on from the list as the file gives it back, as it always did.
+// A name from the log that the data file cannot give back as it stands (a
+// Ctrl-Z that ends the file is dropped when it is read) makes the next chunk
+// read the file: it goes on from the list as the file gives it back.
 TEST(UpdateRunReuse, ANameTheFileGivesBackChangedMakesTheNextChunkReadTheFile) {
   StepOnScreen s;
   s.settings.sortByExtension = false;
   s.settings.logBufferLines = 7;
   s.writeFile("ALPHA.FLG", dataFile({930101, 1}, {"C.ZIP"}));
-  s.writeFile("TELIX.USE", downloadsOf({" LEAD.ZIP", "B.ZIP", "D.ZIP"}));
+  s.writeFile("TELIX.USE", downloadsOf({"Z.ZIP\x1a", "B.ZIP", "D.ZIP"}));
   runUpdate(s);
 
   EXPECT_EQ(s.files().count(FileOperation::Read, "ALPHA.FLG"), 2);
-  EXPECT_EQ(s.readFile("ALPHA.FLG"),
-            dataFile({930415, 6}, {"B.ZIP", "C.ZIP", "D.ZIP", "LEAD.ZIP"}));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile({930415, 6}, {"B.ZIP", "C.ZIP", "D.ZIP", "Z.ZIP"}));
 }
 
 }  // namespace

@@ -64,6 +64,51 @@ TEST(UpdateRun, TypicalRunWritesBothListsAndOffersTheDisplay) {
   EXPECT_EQ(stampIn(s.readFile("EXTEN.FLG")), " 930415 \r\n 6 ");
 }
 
+// Files written on a machine that ended lines with CR alone are read line by
+// line: a log of that kind gives its names, and lists of that kind load.
+TEST(UpdateRun, LogAndListsWithLoneCrLineEndsAreReadLineByLine) {
+  auto crOnly = [](std::string text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text.compare(i, 2, "\r\n") == 0) ++i;  // CR LF becomes CR
+      out += text[i];
+    }
+    return out;
+  };
+  Scenario s;
+  s.file("ALPHA.FLG", crOnly(dataFile({930101, 120000}, {"A.ARC", "B.ZIP"})));
+  s.file("EXTEN.FLG", crOnly(dataFile({930101, 120000}, {"A.ARC", "B.ZIP"})));
+  LogBuilder log("93-04-15");
+  log.others(1).batch({"C.GIF"}).batch({"D.ARC"}).others(3);
+  s.file("TELIX.USE", crOnly(log.text()));
+
+  Outcome out = s.keys("1").run();
+  EXPECT_EQ(out.row(9), "View the contents of alphabetical list? (Y/n)") << out.text();
+  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")),
+            (std::vector<std::string>{"A.ARC", "B.ZIP", "C.GIF", "D.ARC"}));
+  EXPECT_EQ(namesIn(s.readFile("EXTEN.FLG")),
+            (std::vector<std::string>{"A.ARC", "D.ARC", "C.GIF", "B.ZIP"}));
+}
+
+// A name logged with blanks before it is stored as the data file gives it
+// back, without them; a "++ File" line with no name records nothing and does
+// not move the stamp.
+TEST(UpdateRun, LeadingBlanksAreDroppedAndABlankNameRecordsNothing) {
+  Scenario s;
+  s.file("SETUP.FLG", setupFile({.sortByExtension = "DISABLED"}));
+  s.file("ALPHA.FLG", dataFile({930101, 120000}, {"B.ZIP"}));
+  LogBuilder log("93-04-15");
+  log.others(1).batch({"  LEAD.ZIP"}).batch({"C:\\DL\\ SUB.ARC"}).batch({"   "}).others(3);
+  s.file("TELIX.USE", log.text());
+
+  Outcome out = s.keys("1").run();
+  EXPECT_EQ(out.status, 3) << out.text();
+  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")),
+            (std::vector<std::string>{"B.ZIP", "LEAD.ZIP", "SUB.ARC"}));
+  // SUB.ARC's "++ File" line, the fifth line of the log (00:00:04).
+  EXPECT_EQ(stampIn(s.readFile("ALPHA.FLG")), " 930415 \r\n 4 ");
+}
+
 TEST(UpdateRun, NothingNewerThanTheStampWritesNothing) {
   Scenario s;
   std::string alpha = dataFile({930415, 235959}, {"A.ARC"});
