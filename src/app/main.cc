@@ -2,7 +2,6 @@
 // Also prepares a folder for a first run (--init).
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -13,6 +12,7 @@
 
 #include "app/curses_terminal.h"
 #include "app/init_folder.h"
+#include "app/terminal_locale.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_error.h"
@@ -75,7 +75,8 @@ int runOnTerminal() {
                  "80 columns by 25 rows (fetchledger-replay runs it without one).\n");
     return kUsageStatus;
   }
-  std::setlocale(LC_ALL, "");
+  // The locale of the environment, or UTF-8 where the terminal shows it.
+  fl::chooseTerminalLocale();
   std::unique_ptr<fl::CursesTerminal> terminal;
   try {
     terminal = std::make_unique<fl::CursesTerminal>();
