@@ -90,8 +90,7 @@ std::optional<int> reportedCursorColumn(std::string_view bytes) {
   return std::nullopt;
 }
 
-TerminalCharacters askTerminalCharacters(int input, int output,
-                                         std::chrono::milliseconds timeout) {
+TerminalCharacters askTerminalCharacters(int input, int output, std::chrono::milliseconds timeout) {
   EndingSignalsHeld held;
   termios before{};
   if (tcgetattr(input, &before) != 0) return TerminalCharacters::NoAnswer;
@@ -135,8 +134,7 @@ bool chooseTerminalLocale() {
   // to show it.
   if (!charactersAreAscii()) return false;
   if (cursorReportRequest() != kCursorReportRequest) return false;
-  if (askTerminalCharacters(STDIN_FILENO, STDOUT_FILENO, kAnswerTime) !=
-      TerminalCharacters::Utf8) {
+  if (askTerminalCharacters(STDIN_FILENO, STDOUT_FILENO, kAnswerTime) != TerminalCharacters::Utf8) {
     return false;
   }
   for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {

@@ -28,8 +28,7 @@ std::optional<int> reportedCursorColumn(std::string_view bytes);
 // dropped; the terminal's settings are restored, and an ending signal that
 // comes meanwhile takes effect only then. REQUIRES: `input` and `output` are
 // the same terminal, which understands the request (terminfo's u7).
-TerminalCharacters askTerminalCharacters(int input, int output,
-                                         std::chrono::milliseconds timeout);
+TerminalCharacters askTerminalCharacters(int input, int output, std::chrono::milliseconds timeout);
 
 // Sets the locale from the environment. When its character set is plain ASCII,
 // the terminal type has the cursor position request and the terminal on

@@ -27,16 +27,12 @@ TEST(ReportedCursorColumn, FindsTheFirstCompleteReport) {
     std::optional<int> column;
   };
   const Case cases[] = {
-      {"\x1b[12;2R", 2},
-      {"\x1b[1;80R", 80},
-      {"xy\x1b[3;3R", 3},               // keys typed before the answer
-      {"\x1b\x1b[3;4R", 4},             // an Escape key before it
-      {"\x1b[5;3R\x1b[5;2R", 3},
-      {"\x1b[12;2", std::nullopt},      // not complete yet
-      {"\x1b[12;R", std::nullopt},
-      {"\x1b[;2R", std::nullopt},
-      {"\x1b[2R", std::nullopt},
-      {"[12;2R", std::nullopt},
+      {"\x1b[12;2R", 2},           {"\x1b[1;80R", 80},
+      {"xy\x1b[3;3R", 3},                                        // keys typed before the answer
+      {"\x1b\x1b[3;4R", 4},                                      // an Escape key before it
+      {"\x1b[5;3R\x1b[5;2R", 3},   {"\x1b[12;2", std::nullopt},  // not complete yet
+      {"\x1b[12;R", std::nullopt}, {"\x1b[;2R", std::nullopt},
+      {"\x1b[2R", std::nullopt},   {"[12;2R", std::nullopt},
       {"", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -68,8 +64,9 @@ class PlayedTerminal : public ::testing::Test {
     ASSERT_EQ(write(terminal_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
   std::future<TerminalCharacters> ask(std::chrono::milliseconds timeout) {
-    return std::async(std::launch::async,
-                      [this, timeout] { return askTerminalCharacters(program_, program_, timeout); });
+    return std::async(std::launch::async, [this, timeout] {
+      return askTerminalCharacters(program_, program_, timeout);
+    });
   }
   void expectUsualSettings() {
     termios settings{};
