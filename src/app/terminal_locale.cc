@@ -7,7 +7,6 @@
 
 #include <langinfo.h>
 #include <poll.h>
-#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <clocale>
 #include <string>
 
+#include "app/signals_held.h"
 #include "app/terminfo.h"
 
 namespace fl {
@@ -40,24 +40,6 @@ void writeAll(int fd, std::string_view bytes) {
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Holds back the signals that end or stop the program while the terminal is
-// out of its usual settings; they take effect once it is back in them.
-class EndingSignalsHeld {
- public:
-  EndingSignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (int s : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP}) sigaddset(&held, s);
-    sigprocmask(SIG_BLOCK, &held, &previous_);
-  }
-  ~EndingSignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
-
- private:
-  sigset_t previous_;
-};
 
 bool charactersAreUtf8() { return std::string_view(nl_langinfo(CODESET)) == "UTF-8"; }
 
@@ -91,7 +73,7 @@ std::optional<int> reportedCursorColumn(std::string_view bytes) {
 }
 
 TerminalCharacters askTerminalCharacters(int input, int output, std::chrono::milliseconds timeout) {
-  EndingSignalsHeld held;
+  SignalsHeld held;
   termios before{};
   if (tcgetattr(input, &before) != 0) return TerminalCharacters::NoAnswer;
   termios quiet = before;
