@@ -56,9 +56,9 @@ struct Sequence {
 struct HandBack {
   termios shellModes{};
   termios programModes{};
-  Sequence leave;        // attributes off, keypad local, cursor visible
-  Sequence toLastRow;    // cursor to column 1 of row 25 (or the last row)
-  Sequence resume;       // keypad as ncurses reads it
+  Sequence leave;      // attributes off, keypad local, cursor visible
+  Sequence toLastRow;  // cursor to column 1 of row 25 (or the last row)
+  Sequence resume;     // keypad as ncurses reads it
 };
 HandBack handBack;
 // Set while ncurses owns the terminal.

@@ -71,8 +71,10 @@ TEST(CommandLine, InitWritesTheShippedFilesIntoAnEmptyFolder) {
 
 TEST(CommandLine, InitNeverReplacesAFileInAnyLetterCase) {
   TempFolder work;
-  writeBytes(work.path() / "setup.flg", "MY.USE\r\n\r\n 100 \r\n 50 \r\nDISABLED\r\nNO\r\nno\r\n 3 \r\n");
-  writeBytes(work.path() / "Alpha.Flg", "Fetchledger v2.4\r\n 930415 \r\n 103340 \r\n 1 \r\nA.ZIP\r\n");
+  writeBytes(work.path() / "setup.flg",
+             "MY.USE\r\n\r\n 100 \r\n 50 \r\nDISABLED\r\nNO\r\nno\r\n 3 \r\n");
+  writeBytes(work.path() / "Alpha.Flg",
+             "Fetchledger v2.4\r\n 930415 \r\n 103340 \r\n 1 \r\nA.ZIP\r\n");
   writeBytes(work.path() / "ftlg24.doc", "My own notes.\r\n");
   ChildOutcome outcome = fetchledger({"--init"}, work.path());
   EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;

@@ -81,12 +81,11 @@ class TmuxPane {
            std::vector<std::string> command = {})
       : socket_(socket) {
     if (command.empty()) command = {binaryPath("fetchledger")};
-    std::vector<std::string> arguments = {"start-server", ";",
-                                          "set-option", "-g", "remain-on-exit", "on", ";",
-                                          // a dead pane keeps the screen and cursor as left
-                                          "set-option", "-g", "remain-on-exit-format", "", ";",
-                                          "new-session", "-d", "-x", std::to_string(width), "-y",
-                                          std::to_string(height), "-c", folder.string()};
+    std::vector<std::string> arguments = {
+        "start-server", ";", "set-option", "-g", "remain-on-exit", "on", ";",
+        // a dead pane keeps the screen and cursor as left
+        "set-option", "-g", "remain-on-exit-format", "", ";", "new-session", "-d", "-x",
+        std::to_string(width), "-y", std::to_string(height), "-c", folder.string()};
     arguments.insert(arguments.end(), command.begin(), command.end());
     ChildOutcome started = tmux(arguments);
     if (started.exitStatus != 0) throw std::runtime_error("tmux did not start: " + started.err);
@@ -226,7 +225,9 @@ TEST_F(RealTerminal, TypedCharactersAboveAsciiAreCodePage437BytesShownAsTheirGly
   putFile("ALPHA.FLG", "Fetchledger v1.0\r\n 0 \r\n 0 \r\n 0 \r\n");
   ReplayFrame menu = replayed("");
   ReplayFrame prompt = replayed("2");
-  ReplayFrame typed = replayed("2\x9a" "BER");
+  ReplayFrame typed = replayed(
+      "2\x9a"
+      "BER");
   ASSERT_NE(typed.header.find("wait=line"), std::string::npos) << typed.header;
   auto pane = start();
   expectShows(*pane, menu);
@@ -234,13 +235,18 @@ TEST_F(RealTerminal, TypedCharactersAboveAsciiAreCodePage437BytesShownAsTheirGly
   expectShows(*pane, prompt);
   // Typed as a user would, with a slip mended by Backspace and keys that type
   // nothing.
-  pane->typeText("\u00DC" "X");
+  pane->typeText(
+      "\u00DC"
+      "X");
   pane->keys({"BSpace", "Left", "F1"});
   pane->typeText("BER");
   expectShows(*pane, typed);
   std::string all;
   for (const std::string& row : pane->rows()) all += row + "\n";
-  EXPECT_NE(all.find("\u00DC" "BER"), std::string::npos) << all;
+  EXPECT_NE(all.find("\u00DC"
+                     "BER"),
+            std::string::npos)
+      << all;
 }
 
 TEST_F(RealTerminal, WithNoLocaleAUtf8TerminalStillShowsCodePage437Characters) {
@@ -269,8 +275,9 @@ TEST_F(RealTerminal, ASmallWindowAsksToBeEnlargedAndIgnoresKeysUntilThen) {
     return all;
   };
   ASSERT_TRUE(eventually([&] {
-    return joined().find("Fetchledger needs a terminal of at least 80 columns by 25 rows; please "
-                         "enlarge this window.") != std::string::npos;
+    return joined().find(
+               "Fetchledger needs a terminal of at least 80 columns by 25 rows; please "
+               "enlarge this window.") != std::string::npos;
   })) << joined();
   pane->keys({"7"});  // Quit is not taken while the window is too small
   pane->tmux({"resize-window", "-x", "80", "-y", "25"});
