@@ -4,14 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps.sh
-cmake -S . -B build
+# Only what building and running need; the tests are not built here.
+scripts/install-deps.sh run
+cmake -S . -B build -DFETCHLEDGER_TESTS=OFF
 cmake --build build --target fetchledger -j2
 
 mkdir -p run
 cd run
-# The settings and the two data files where missing (never over the user's),
-# and the sample usage log while the folder has none.
+# The settings, the two data files and the manual where missing (never over
+# the user's), and the sample usage log while the folder has none.
 ../build/fetchledger --init >/dev/null
 shopt -s nocaseglob nullglob
 logs=([t]elix.use)

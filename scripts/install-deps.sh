@@ -1,9 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Fetchledger need, only
-# those that are missing. Runs apt-get as root, or through sudo.
+# Installs the Debian packages of one group, only those that are missing:
+#   scripts/install-deps.sh run    what building and running Fetchledger need
+#   scripts/install-deps.sh test   those, and what the tests and benchmarks need
+# Without a group it installs the test group (everything). Runs apt-get as
+# root, or through sudo.
 set -euo pipefail
 
-packages=(g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux clang-format)
+# The groups; a package added to one of these lists is installed from then on.
+run_packages=(g++ cmake make libncurses-dev)
+# groff-base checks the manual page for formatting warnings; clang-format, the
+# source format.
+test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev tmux groff-base clang-format)
+
+group=${1:-test}
+case "$group" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -25,5 +42,7 @@ else
   echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
   exit 1
 fi
+# The variable goes through env, since sudo would not pass it on.
 "${as_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y --no-install-recommends "${missing[@]}"

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/cp437.h"
+#include "app/signals_held.h"
 #include "app/terminfo.h"
 #include "host/host_files.h"
 
@@ -35,8 +36,6 @@ constexpr int kEscapeDelayMs = 100;
 constexpr int kFailedReadsOfAGoneTerminal = 20;
 constexpr char kSizeRequest[] =
     "Fetchledger needs a terminal of at least 80 columns by 25 rows; please enlarge this window.";
-
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // A byte sequence kept where a signal handler can write it.
 struct Sequence {
@@ -125,25 +124,6 @@ extern "C" void suspendOnSignal(int) {
   }
   errno = savedErrno;
 }
-
-// Holds the signals back while ncurses is busy drawing, so that a Ctrl-C never
-// hands the terminal back in the middle of an escape sequence.
-class SignalsHeld {
- public:
-  SignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (int s : kEndingSignals) sigaddset(&held, s);
-    sigaddset(&held, SIGTSTP);
-    sigprocmask(SIG_BLOCK, &held, &previous_);
-  }
-  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-
- private:
-  sigset_t previous_;
-};
 
 // The words of a text broken into lines of at most `width` characters.
 std::vector<std::string> wrapWords(const std::string& text, int width) {

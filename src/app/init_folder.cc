@@ -1,13 +1,16 @@
-// Seeding a folder with the shipped settings and empty data files, never over a
-// file the user already has.
+// Seeding a folder with the shipped settings, empty data files and the user's
+// manual, never over a file the user already has.
 #include "app/init_folder.h"
 
+#include "console/version.h"
 #include "host/host_files.h"
 
 namespace fl {
 
 const std::vector<std::string>& initialFileNames() {
-  static const std::vector<std::string> names = {"SETUP.FLG", "ALPHA.FLG", "EXTEN.FLG"};
+  // The manual is the one the fatal error report and the closing text name.
+  static const std::vector<std::string> names = {"SETUP.FLG", "ALPHA.FLG", "EXTEN.FLG",
+                                                 std::string("FTLG") + kShortVersionText + ".DOC"};
   return names;
 }
 

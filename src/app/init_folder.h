@@ -9,8 +9,9 @@ namespace fl {
 
 class HostFiles;
 
-// The files a fresh folder gets, in the order they are written. The sample
-// usage log is shipped too, but never put into a user's folder.
+// The files a fresh folder gets, in the order they are written: the settings,
+// the two data files and the user's manual. The sample usage log is shipped
+// too, but never put into a user's folder.
 const std::vector<std::string>& initialFileNames();
 
 // Copies each initial file from `shipped` into `folder` unless a file of that

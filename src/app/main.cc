@@ -2,7 +2,6 @@
 // Also prepares a folder for a first run (--init).
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -13,6 +12,7 @@
 
 #include "app/curses_terminal.h"
 #include "app/init_folder.h"
+#include "app/terminal_locale.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/host_error.h"
@@ -29,17 +29,29 @@ constexpr char kHelp[] =
     "Usage: fetchledger [--init | --help | --version]\n"
     "\n"
     "Keeps a catalogue of the files downloaded with Telix: reads the Telix usage\n"
-    "log and the files SETUP.FLG, ALPHA.FLG and EXTEN.FLG in the current folder,\n"
-    "on a text screen of 80 columns by 25 rows.\n"
+    "log and keeps the names in ALPHA.FLG and EXTEN.FLG, with the settings in\n"
+    "SETUP.FLG, all in the current folder, on a text screen of 80 columns by 25\n"
+    "rows. The user's manual, FTLG24.DOC, describes every screen.\n"
     "\n"
-    "  --init     put the shipped SETUP.FLG and empty ALPHA.FLG and EXTEN.FLG into\n"
-    "             the current folder where they are missing (never over a file)\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n"
+    "  --init        put the shipped SETUP.FLG, empty ALPHA.FLG and EXTEN.FLG and\n"
+    "                the manual FTLG24.DOC into the current folder where they are\n"
+    "                missing (never over a file, in any letter case)\n"
+    "  --help, -h    show this text\n"
+    "  --version     show the version\n"
     "\n"
-    "Environment: FETCHLEDGER_DRIVE_C (and _A, _D, ...) is the folder a DOS drive\n"
-    "letter stands for; FETCHLEDGER_PRINTER is the command that prints a report\n"
-    "(it gets the report on its standard input; lp when not set).\n";
+    "Environment:\n"
+    "  FETCHLEDGER_DRIVE_A, FETCHLEDGER_DRIVE_C, ...\n"
+    "                the folder that a DOS drive letter stands for in paths\n"
+    "                (FETCHLEDGER_DRIVE_X for the drive X:)\n"
+    "  FETCHLEDGER_PRINTER\n"
+    "                the command that prints a report, split into words, with\n"
+    "                the report on its standard input (lp when not set)\n"
+    "  LANG, LC_ALL, LC_CTYPE\n"
+    "                the locale; without a UTF-8 one the terminal is asked\n"
+    "                whether it shows UTF-8, for the characters above 127\n"
+    "\n"
+    "Exit status: 0 after Quit, 1 after a fatal error, 2 for a wrong option or\n"
+    "without a terminal. See fetchledger(1).\n";
 
 // Where the shipped files are: the installed copy (where the build put it, or
 // beside this executable when the installation was moved), else the source tree's.
@@ -76,7 +88,8 @@ int runOnTerminal() {
                  "80 columns by 25 rows (fetchledger-replay runs it without one).\n");
     return kUsageStatus;
   }
-  std::setlocale(LC_ALL, "");
+  // The locale of the environment, or UTF-8 where the terminal shows it.
+  fl::chooseTerminalLocale();
   std::unique_ptr<fl::CursesTerminal> terminal;
   try {
     terminal = std::make_unique<fl::CursesTerminal>();

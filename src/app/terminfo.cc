@@ -4,6 +4,7 @@
 
 #include <curses.h>
 #include <term.h>
+#include <unistd.h>
 
 namespace fl {
 
@@ -47,6 +48,15 @@ std::string cursorToSequence(int row, int column) {
 
 std::string reverseVideoSequence(bool on) {
   return expand(on ? enter_reverse_mode : exit_attribute_mode);
+}
+
+std::string cursorReportRequest() {
+  TERMINAL* previous = cur_term;
+  int status = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return "";
+  std::string request = expand(tigetstr("u7"));
+  del_curterm(set_curterm(previous));
+  return request;
 }
 
 }  // namespace fl

@@ -24,4 +24,9 @@ std::string cursorToSequence(int row, int column);
 // Switches reverse video on, or all attributes off.
 std::string reverseVideoSequence(bool on);
 
+// Before ncurses starts: how a terminal of type $TERM is asked where its cursor
+// stands (terminfo's u7), or empty when the type is unknown or has no such
+// request. Loads the type's description for this alone and lets it go again.
+std::string cursorReportRequest();
+
 }  // namespace fl

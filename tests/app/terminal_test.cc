@@ -76,14 +76,18 @@ std::string reverseMaskOf(const std::string& captured) {
 // A detached tmux server of its own, running fetchledger in one pane.
 class TmuxPane {
  public:
-  TmuxPane(const fs::path& socket, const fs::path& folder, int width, int height)
+  // The pane runs `command`: fetchledger in tmux's environment when it is empty.
+  TmuxPane(const fs::path& socket, const fs::path& folder, int width, int height,
+           std::vector<std::string> command = {})
       : socket_(socket) {
-    ChildOutcome started =
-        tmux({"start-server", ";", "set-option", "-g", "remain-on-exit", "on", ";",
-              // a dead pane keeps the screen and cursor as left
-              "set-option", "-g", "remain-on-exit-format", "", ";", "new-session", "-d", "-x",
-              std::to_string(width), "-y", std::to_string(height), "-c", folder.string(),
-              binaryPath("fetchledger")});
+    if (command.empty()) command = {binaryPath("fetchledger")};
+    std::vector<std::string> arguments = {
+        "start-server", ";", "set-option", "-g", "remain-on-exit", "on", ";",
+        // a dead pane keeps the screen and cursor as left
+        "set-option", "-g", "remain-on-exit-format", "", ";", "new-session", "-d", "-x",
+        std::to_string(width), "-y", std::to_string(height), "-c", folder.string()};
+    arguments.insert(arguments.end(), command.begin(), command.end());
+    ChildOutcome started = tmux(arguments);
     if (started.exitStatus != 0) throw std::runtime_error("tmux did not start: " + started.err);
   }
   ~TmuxPane() { tmux({"kill-server"}); }
@@ -91,7 +95,7 @@ class TmuxPane {
   TmuxPane& operator=(const TmuxPane&) = delete;
 
   ChildOutcome tmux(std::vector<std::string> arguments) const {
-    arguments.insert(arguments.begin(), {"tmux", "-S", socket_.string(), "-f", "/dev/null"});
+    arguments.insert(arguments.begin(), {"tmux", "-u", "-S", socket_.string(), "-f", "/dev/null"});
     return runChild(arguments, ChildSetup().with("LANG", "C.UTF-8").without("TMUX"));
   }
 
@@ -168,6 +172,13 @@ class RealTerminal : public ::testing::Test {
   std::unique_ptr<TmuxPane> start(int width = 80, int height = 25) {
     return std::make_unique<TmuxPane>(work_.path() / "tmux.sock", folder_, width, height);
   }
+  // fetchledger with nothing in its environment but these variables.
+  std::unique_ptr<TmuxPane> startWithOnly(const std::vector<std::string>& variables) {
+    std::vector<std::string> command = {"env", "-i"};
+    command.insert(command.end(), variables.begin(), variables.end());
+    command.push_back(binaryPath("fetchledger"));
+    return std::make_unique<TmuxPane>(work_.path() / "tmux.sock", folder_, 80, 25, command);
+  }
 
   // Waits until the pane shows the frame's text, then compares reverse video too.
   void expectShows(const TmuxPane& pane, const ReplayFrame& frame) {
@@ -238,6 +249,23 @@ TEST_F(RealTerminal, TypedCharactersAboveAsciiAreCodePage437BytesShownAsTheirGly
       << all;
 }
 
+TEST_F(RealTerminal, WithNoLocaleAUtf8TerminalStillShowsCodePage437Characters) {
+  // Byte 0x82 is e with acute accent in code page 437, 0xB3 a vertical line.
+  putFile("ALPHA.FLG",
+          "Fetchledger v2.4\r\n 930415 \r\n 103340 \r\n 2 \r\nCAF\x82.ZIP\r\nPIPE\xb3.TXT\r\n");
+  ReplayFrame menu = replayed("");
+  ReplayFrame list = replayed("2y");
+  ASSERT_NE(list.header.find("wait=key"), std::string::npos) << list.header;
+  // No LANG, LC_ALL or LC_CTYPE: the program asks the terminal what it shows.
+  auto pane = startWithOnly({"TERM=screen"});
+  expectShows(*pane, menu);
+  pane->keys({"2", "y"});
+  expectShows(*pane, list);
+  std::vector<std::string> rows = pane->rows();
+  EXPECT_EQ(rows[2], "1   CAF\u00E9.ZIP");
+  EXPECT_EQ(rows[3], "2   PIPE\u2502.TXT");
+}
+
 TEST_F(RealTerminal, ASmallWindowAsksToBeEnlargedAndIgnoresKeysUntilThen) {
   ReplayFrame menu = replayed("");
   auto pane = start(60, 20);
@@ -277,11 +305,12 @@ TEST_F(RealTerminal, CtrlCGivesTheTerminalBackWithTheScreenLeftStanding) {
 // job of its own (so that Ctrl-Z can stop it) and ends as the job ended.
 class PseudoTerminalRun {
  public:
-  explicit PseudoTerminalRun(const fs::path& folder, const std::string& terminalType = "xterm") {
+  // The program's environment is ours with TERM set and `locale`'s changes.
+  explicit PseudoTerminalRun(const fs::path& folder, const std::string& terminalType = "xterm",
+                             ChildSetup locale = ChildSetup().with("LANG", "C.UTF-8")) {
     std::string program = binaryPath("fetchledger");
     std::string place = folder.string();
-    std::vector<std::string> env =
-        childEnvironment(ChildSetup().with("TERM", terminalType).with("LANG", "C.UTF-8"));
+    std::vector<std::string> env = childEnvironment(locale.with("TERM", terminalType));
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -443,6 +472,19 @@ TEST(TerminalHandBack, CtrlZHandsTheTerminalBackUntilTheProgramGoesOn) {
   ASSERT_NE(first, std::string::npos);
   EXPECT_EQ(run.output().find(alternateScreen, first + 1), std::string::npos);
 
+  quitAndExpectTheTerminalBack(run);
+}
+
+TEST(TerminalHandBack, WithNoLocaleATerminalThatDoesNotAnswerIsGivenUpOn) {
+  TempFolder work;
+  seedWithShippedFiles(work.path());
+  ChildSetup noLocale;
+  for (const char* name : {"LANG", "LC_ALL", "LC_CTYPE", "LANGUAGE"}) noLocale.without(name);
+  PseudoTerminalRun run(work.path(), "xterm", noLocale);
+  // Asked before anything else, at the start of the line, and blanked out.
+  ASSERT_TRUE(run.waitForOutput("Enter choice:"));
+  EXPECT_EQ(run.output().rfind("\r\xc3\xa9\x1b[6n\r   \r", 0), 0u)
+      << testing::PrintToString(run.output().substr(0, 40));
   quitAndExpectTheTerminalBack(run);
 }
 
