@@ -65,6 +65,27 @@ std::optional<struct stat> statOf(const std::string& path) {
   return st;
 }
 
+// The path a chain of symbolic links starting at `path` leads to (the path
+// itself when it is no link); the last one may name a file not there yet.
+// Raises 75 for a chain that goes round.
+std::string followLinks(std::string path) {
+  constexpr int kMostLinks = 40;
+  for (int hops = 0; hops < kMostLinks; ++hops) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
+    ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+    if (length < 0) raiseErrno(errno);
+    link.resize(static_cast<std::size_t>(length));
+    if (link.empty() || link.front() != '/') {
+      std::size_t slash = path.find_last_of('/');
+      link = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + link;
+    }
+    path = link;
+  }
+  throw HostError(ErrorCode::kPathFileAccess);
+}
+
 std::string canonicalFolder(const std::string& folder) {
   char* resolved = ::realpath(folder.c_str(), nullptr);
   if (resolved == nullptr) return folder;
@@ -241,15 +262,23 @@ class PosixFiles : public HostFiles {
   std::unique_ptr<FileWriter> openWrite(const std::string& name) override {
     Location at = locateFile(name);
     if (at.isDirectory) throw HostError(ErrorCode::kPathFileAccess);
+    // The new contents go where the entry's links lead, and only into a file
+    // the user may write: a read-only list stays as it is.
+    std::string target = followLinks(at.path());
     mode_t mode = newFileMode_;
-    if (at.found) {
-      if (auto st = statOf(at.path())) mode = st->st_mode & 07777;
+    if (auto st = statOf(target)) {
+      if (S_ISDIR(st->st_mode)) throw HostError(ErrorCode::kPathFileAccess);
+      if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) raiseErrno(errno);
+      mode = st->st_mode & 07777;
     }
-    std::string pattern = join(at.folder, "." + at.leaf + ".tmpXXXXXX");
+    std::size_t slash = target.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    std::string leaf = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string pattern = join(folder, "." + leaf + ".tmpXXXXXX");
     int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) raiseErrno(errno);
     ::fchmod(fd, mode);
-    return std::make_unique<PosixFileWriter>(fd, pattern, at.path());
+    return std::make_unique<PosixFileWriter>(fd, pattern, target);
   }
 
   void probe(const std::string& name) override {

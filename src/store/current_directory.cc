@@ -1,6 +1,7 @@
 // Learning the current directory the way the program always has, through a
-// scratch file the command line writes, with the host's own answer to fall
-// back on when that file cannot be made.
+// scratch file the command line writes. Where that file cannot be made (a
+// folder the user may not write), the host is asked directly, so that no
+// message of the failed command lands on the screen that shows the answer.
 #include "store/current_directory.h"
 
 #include "console/host_error.h"
@@ -8,13 +9,25 @@
 namespace fl {
 
 std::string LearnCurrentDirectory(Services& services) {
+  constexpr const char* kScratchFile = "curdir.flg";
   try {
-    services.run("cd > curdir.flg");
-    FieldReader reader = openRead(services.files, "curdir.flg");
+    services.files.probe(kScratchFile);
+  } catch (const HostError&) {
+    return services.files.currentDirectoryText();
+  }
+  try {
+    services.run(std::string("cd > ") + kScratchFile);
+    FieldReader reader = openRead(services.files, kScratchFile);
     std::string directory = reader.atEnd() ? "" : reader.readField();
-    services.files.deleteFile("curdir.flg");
+    services.files.deleteFile(kScratchFile);
     return directory;
   } catch (const HostError&) {
+    if (services.files.exists(kScratchFile)) {
+      try {
+        services.files.deleteFile(kScratchFile);
+      } catch (const HostError&) {
+      }
+    }
     return services.files.currentDirectoryText();
   }
 }

@@ -12,10 +12,12 @@
 #include "host/host_files.h"
 #include "support/fault_files.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 namespace fl {
 namespace {
 
+using test::asUnprivilegedUser;
 using test::FaultInjectingFiles;
 using test::FileOperation;
 using test::ScopedEnvironment;
@@ -213,15 +215,44 @@ TEST_F(PosixFilesTest, NamesDosWouldRefuseAreBadFileNames) {
   EXPECT_TRUE(folder_.entries().empty());
 }
 
+// The refusals a user meets (run as a user whom permissions bind, also when
+// the tests run as root).
 TEST_F(PosixFilesTest, RefusedAccessIsAPathFileAccessError) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   folder_.write("LOCKED/DATA.FLG", "x");
-  ASSERT_EQ(::chmod((folder_ / "LOCKED/DATA.FLG").c_str(), 0), 0);
-  ASSERT_EQ(::chmod((folder_ / "LOCKED").c_str(), 0500), 0);
+  folder_.write("OPEN/READONLY.FLG", "kept");
+  std::string codes = asUnprivilegedUser(folder_.path(), [&] {
+    ::chmod((folder_ / "LOCKED/DATA.FLG").c_str(), 0);
+    ::chmod((folder_ / "LOCKED").c_str(), 0500);
+    ::chmod((folder_ / "OPEN/READONLY.FLG").c_str(), 0444);
+    auto files = makePosixFiles(folder_.path());
+    return std::to_string(codeOf([&] { files->readAll("locked\\data.flg"); })) + " " +
+           std::to_string(codeOf([&] { files->openWrite("locked\\new.flg"); })) + " " +
+           std::to_string(codeOf([&] { files->deleteFile("locked\\data.flg"); })) + " " +
+           std::to_string(codeOf([&] { files->openWrite("open\\readonly.flg"); })) + " " +
+           std::to_string(codeOf([&] { files->probe("open\\readonly.flg"); }));
+  });
+  EXPECT_EQ(codes, "75 75 75 75 75");
+  // Nothing was written beside the read-only file either.
+  EXPECT_EQ(folder_.read("OPEN/READONLY.FLG"), "kept");
+  EXPECT_EQ(folder_.entries("OPEN"), (std::set<std::string>{"READONLY.FLG"}));
+}
 
-  EXPECT_EQ(codeOf([&] { files_->readAll("locked\\data.flg"); }), ErrorCode::kPathFileAccess);
-  EXPECT_EQ(codeOf([&] { files_->openWrite("locked\\new.flg"); }), ErrorCode::kPathFileAccess);
-  EXPECT_EQ(codeOf([&] { files_->deleteFile("locked\\data.flg"); }), ErrorCode::kPathFileAccess);
+// A list reached through a symbolic link is rewritten where the link points;
+// the link stays a link.
+TEST_F(PosixFilesTest, ARewriteGoesThroughSymbolicLinks) {
+  folder_.write("real/LIST.FLG", "old");
+  ASSERT_EQ(::symlink("real/LIST.FLG", (folder_ / "ALPHA.FLG").c_str()), 0);
+  ASSERT_EQ(::symlink("real/NEW.FLG", (folder_ / "EXTEN.FLG").c_str()), 0);  // not there yet
+  for (const char* name : {"alpha.flg", "EXTEN.FLG"}) {
+    auto writer = files_->openWrite(name);
+    writer->write(std::string("new ") + name);
+    writer->commit();
+  }
+  EXPECT_EQ(folder_.read("real/LIST.FLG"), "new alpha.flg");
+  EXPECT_EQ(folder_.read("real/NEW.FLG"), "new EXTEN.FLG");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_.path() / "ALPHA.FLG"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_.path() / "EXTEN.FLG"));
+  EXPECT_EQ(folder_.entries("real"), (std::set<std::string>{"LIST.FLG", "NEW.FLG"}));
 }
 
 TEST_F(PosixFilesTest, ProbeCreatesAMissingFileEmptyAndLeavesAnExistingOneAlone) {
