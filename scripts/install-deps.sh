@@ -2,6 +2,7 @@
 # Installs the Debian packages of one group, only those that are missing:
 #   scripts/install-deps.sh run    what building and running Fetchledger need
 #   scripts/install-deps.sh test   those, and what the tests and benchmarks need
+#   scripts/install-deps.sh fuzz   those, and clang with its fuzzer and sanitizers
 # Without a group it installs the test group (everything). Runs apt-get as
 # root, or through sudo.
 set -euo pipefail
@@ -11,13 +12,15 @@ run_packages=(g++ cmake make libncurses-dev)
 # groff-base checks the manual page for formatting warnings; clang-format, the
 # source format.
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev tmux groff-base clang-format)
+fuzz_packages=("${test_packages[@]}" clang libclang-rt-14-dev)
 
 group=${1:-test}
 case "$group" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${test_packages[@]}") ;;
+  fuzz) packages=("${fuzz_packages[@]}") ;;
   *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|test|fuzz]" >&2
     exit 2
     ;;
 esac

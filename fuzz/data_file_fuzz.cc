@@ -1,0 +1,55 @@
+// Any bytes as ALPHA.FLG: the load, the display's re-read and the extension
+// stamp read either refuse, raise a HostError, or give a list that writes and
+// loads back as itself whenever its names read back as written.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+#include "console/scripted_terminal.h"
+#include "fuzz/memory_files.h"
+#include "host/host_shell.h"
+#include "settings/settings.h"
+#include "store/data_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  fl::fuzz::MemoryFiles files;
+  files.put("ALPHA.FLG", text);
+  files.put("EXTEN.FLG", text);
+  fl::ScriptedTerminal terminal("\r\r\r");
+  fl::FixedClock clock(fl::DateTime{});
+  fl::Console console(terminal, clock);
+  auto shell = fl::makeBuiltinShell(files);
+  fl::Services services(console, files, *shell);
+  fl::Settings settings;
+  settings.maxRecords = 5000;
+
+  fl::RecordList records;
+  records.makeRoom(5000);
+  try {
+    if (fl::LoadListFile(services, settings, records, fl::kAlphaFileName) ==
+        fl::LoadOutcome::Loaded) {
+      if (records.count() > 5000) __builtin_trap();
+      if (fl::namesReadBackAsWritten(records.names)) {
+        fl::RecordList written = records;
+        fl::WriteListFile(files, "ALPHA.FLG", records.stamp, records);
+        fl::LoadListFile(services, settings, records, fl::kAlphaFileName);
+        if (records.names != written.names) __builtin_trap();
+      }
+    }
+  } catch (const fl::HostError&) {
+  } catch (const fl::ScriptExhausted&) {
+  }
+  try {
+    fl::RecordList again;
+    again.makeRoom(5000);
+    fl::rereadListFile(files, "EXTEN.FLG", again);
+  } catch (const fl::HostError&) {
+  }
+  try {
+    fl::readExtensionStamp(files);
+  } catch (const fl::HostError&) {
+  }
+  return 0;
+}

@@ -1,0 +1,45 @@
+// Any bytes through the field rules: the reader of every file, the usage log's
+// index and the keyboard's single field must agree and never fail but by 62.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "console/field_reader.h"
+#include "console/field_rules.h"
+#include "console/host_error.h"
+#include "console/number_format.h"
+#include "update/usage_log.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  fl::FieldReader reader(text);
+  std::vector<std::string> fields;
+  while (!reader.atEnd()) fields.push_back(reader.readField());
+  try {
+    reader.readField();
+    __builtin_trap();  // past the last field must raise
+  } catch (const fl::HostError& error) {
+    if (error.code() != fl::ErrorCode::kInputPastEnd) __builtin_trap();
+  }
+
+  fl::UsageLog log(text);
+  if (log.fieldCount() != fields.size()) __builtin_trap();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (log.field(i) != fields[i]) __builtin_trap();
+  }
+
+  // Every field as a number, and as a typed line.
+  for (const std::string& field : fields) {
+    fl::parseNumberField(field);
+    fl::leadingNumber(field);
+    std::string typed;
+    if (fl::singleKeyboardField(field, typed) && typed.size() > field.size()) __builtin_trap();
+    // A value written as a field reads back as itself whenever the rules say so.
+    if (fl::readsBackAsWritten(field)) {
+      fl::FieldReader back(field + "\r\n");
+      if (back.readField() != field || !back.atEnd()) __builtin_trap();
+    }
+  }
+  return 0;
+}

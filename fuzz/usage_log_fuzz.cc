@@ -1,0 +1,46 @@
+// Any bytes as the usage log, read chunk by chunk as an update pass reads it
+// (the first byte sets the buffer size), with every rename answered from a
+// script: a pass must end, each chunk within the buffer, every name taken a
+// name a data file can hold.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+#include "console/field_rules.h"
+#include "console/scripted_terminal.h"
+#include "update/log_reader.h"
+#include "update/usage_log.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const long bufferLines = 10 + data[0];
+  const fl::UsageLog log(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+
+  std::string answers;
+  for (int i = 0; i < 64; ++i) answers += "\r\"A,B\"\rTOO-LONG-A-NAME\rNEW" + std::to_string(i) + "\r";
+  fl::ScriptedTerminal terminal(answers);
+  fl::FixedClock clock(fl::DateTime{});
+  fl::Console console(terminal, clock);
+
+  fl::LastEntryStamp stamp{float(data[0] % 2 ? 930101 : 0), 0};
+  fl::ReaderState state;
+  // Every chunk moves on by at least one field of the log, or ends the pass.
+  const std::size_t mostChunks = log.fieldCount() + 2;
+  try {
+    for (std::size_t chunks = 0;; ++chunks) {
+      if (chunks > mostChunks) __builtin_trap();  // the pass does not end
+      fl::LogChunk chunk = fl::ReadLogChunk(console, log, stamp, state, bufferLines);
+      if (static_cast<long>(chunk.lines.size()) > bufferLines) __builtin_trap();
+      fl::ChunkNames found = fl::ScanLogChunk(console, chunk, state);
+      if (found.names.size() > 150) __builtin_trap();
+      for (const std::string& name : found.names) {
+        if (name.empty() || name.size() > 12 || !fl::readsBackAsWritten(name)) __builtin_trap();
+      }
+      if (!found.names.empty()) stamp = found.stampToWrite;
+      if (chunk.logEnd && !found.capped) break;
+    }
+  } catch (const fl::ScriptExhausted&) {
+  }
+  return 0;
+}
