@@ -299,6 +299,43 @@ TEST_F(RealTerminal, CtrlCGivesTheTerminalBackWithTheScreenLeftStanding) {
   EXPECT_EQ(pane->format("#{cursor_y},#{cursor_x}"), "24,0");
 }
 
+// A list of another version stops the load at "Hit <Enter> ", a typed line.
+const std::string kOldVersionList = "Fetchledger v1.0\r\n 0 \r\n 0 \r\n 0 \r\n";
+
+TEST_F(RealTerminal, CtrlCInsideATypedLineGivesTheTerminalBackWithItsCursor) {
+  putFile("ALPHA.FLG", kOldVersionList);
+  ReplayFrame typing = replayed("2abc");
+  auto pane = start();
+  pane->keys({"2", "a", "b", "c"});
+  expectShows(*pane, typing);
+  pane->keys({"C-c"});
+  ASSERT_TRUE(eventually([&] { return pane->dead(); }));
+  EXPECT_EQ(pane->format("#{cursor_flag}"), "1");
+  EXPECT_EQ(pane->format("#{keypad_cursor_flag}"), "0");
+  EXPECT_EQ(pane->format("#{alternate_on}"), "0");
+  EXPECT_EQ(firstRows(pane->rows()), shownRows(typing));
+}
+
+TEST_F(RealTerminal, AWindowMadeTooSmallAndBigAgainShowsTheScreenAsItWas) {
+  putFile("ALPHA.FLG", kOldVersionList);
+  ReplayFrame typing = replayed("2ab");
+  auto pane = start();
+  pane->keys({"2", "a", "b"});
+  expectShows(*pane, typing);
+  pane->tmux({"resize-window", "-x", "70", "-y", "20"});
+  ASSERT_TRUE(eventually([&] {
+    std::string all;
+    for (const std::string& row : pane->rows()) all += row + " ";
+    return all.find("please enlarge this window") != std::string::npos;
+  }));
+  pane->tmux({"resize-window", "-x", "80", "-y", "25"});
+  expectShows(*pane, typing);
+  // The line being typed goes on where it stood.
+  pane->keys({"c"});
+  expectShows(*pane, replayed("2abc"));
+  EXPECT_FALSE(pane->dead());
+}
+
 // fetchledger on a pseudo-terminal of the test's own, so that the terminal's
 // settings can be read back after the program has ended. The session's first
 // process stands for the user's shell: it starts fetchledger as a foreground
@@ -514,19 +551,32 @@ TEST(TerminalHandBack, EndingSignalsRestoreTheTerminalAndEndTheProgram) {
       {"SIGTERM", [](PseudoTerminalRun& r) { r.signal(SIGTERM); }, SIGTERM},
       {"SIGHUP", [](PseudoTerminalRun& r) { r.signal(SIGHUP); }, SIGHUP},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempFolder work;
-    seedWithShippedFiles(work.path());
-    std::string setupBefore = readBytes(work.path() / "SETUP.FLG");
-    PseudoTerminalRun run(work.path());
-    ASSERT_TRUE(run.waitForOutput("Enter choice:"));
-    c.interrupt(run);
-    int status = run.wait();
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), c.signal);
-    expectTerminalInWorkingOrder(run.settings());
-    EXPECT_EQ(readBytes(work.path() / "SETUP.FLG"), setupBefore);
+  // At the main menu's key, and inside a typed line (the "Hit <Enter> " of a
+  // list of another version).
+  for (bool inTypedLine : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (inTypedLine ? " in a typed line" : " at the menu"));
+      TempFolder work;
+      seedWithShippedFiles(work.path());
+      if (inTypedLine) writeBytes(work.path() / "ALPHA.FLG", kOldVersionList);
+      std::string setupBefore = readBytes(work.path() / "SETUP.FLG");
+      std::string listBefore = readBytes(work.path() / "ALPHA.FLG");
+      PseudoTerminalRun run(work.path());
+      ASSERT_TRUE(run.waitForOutput("Enter choice:"));
+      if (inTypedLine) {
+        std::size_t mark = run.mark();
+        run.type("2");
+        ASSERT_TRUE(run.waitForOutput("Hit <Enter>", mark));
+        run.type("ab");
+      }
+      c.interrupt(run);
+      int status = run.wait();
+      ASSERT_TRUE(WIFSIGNALED(status)) << status;
+      EXPECT_EQ(WTERMSIG(status), c.signal);
+      expectTerminalInWorkingOrder(run.settings());
+      EXPECT_EQ(readBytes(work.path() / "SETUP.FLG"), setupBefore);
+      EXPECT_EQ(readBytes(work.path() / "ALPHA.FLG"), listBefore);
+    }
   }
 }
 
