@@ -24,6 +24,31 @@ namespace fs = std::filesystem;
 
 std::string Outcome::text() const { return textOf(screen); }
 
+bool Outcome::everShown(const std::string& text) const {
+  for (const std::string& row : rowsDrawn) {
+    if (row.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// A scripted terminal that keeps every row it is shown, when asked to.
+class RecordingTerminal : public ScriptedTerminal {
+ public:
+  RecordingTerminal(std::string keys, std::set<std::string>* rows)
+      : ScriptedTerminal(std::move(keys)), rows_(rows) {}
+  void screenChanged(const Screen& screen) override {
+    if (rows_ == nullptr) return;
+    for (int r = 1; r <= Screen::kRows; ++r) rows_->insert(screen.row(r));
+  }
+
+ private:
+  std::set<std::string>* rows_;
+};
+
+}  // namespace
+
 std::vector<std::string> Outcome::rows(int first, int last) const {
   return rowsOf(screen, first, last);
 }
@@ -55,17 +80,29 @@ Scenario& Scenario::diskFullAfter(std::uintmax_t bytes) {
   return *this;
 }
 
+Scenario& Scenario::refuse(FileOperation operation, const std::string& name, int code) {
+  refusals_.push_back({operation, name, code});
+  return *this;
+}
+
+Scenario& Scenario::recordEveryRow() {
+  recordEveryRow_ = true;
+  return *this;
+}
+
 Outcome Scenario::run() {
-  ScriptedTerminal terminal(keys_);
+  Outcome outcome;
+  RecordingTerminal terminal(keys_, recordEveryRow_ ? &outcome.rowsDrawn : nullptr);
   keys_.clear();
   FixedClock clock(clock_);
   Console console(terminal, clock);
   auto disk = makePosixFiles(folder_.path());
   FaultInjectingFiles faults(*disk);
   if (diskFullAfter_) faults.diskFullAfter(*diskFullAfter_);
+  for (const Refusal& refusal : refusals_)
+    faults.refuse(refusal.operation, refusal.name, refusal.code);
   HostFiles* files = &faults;
   auto shell = makeBuiltinShell(*files);
-  Outcome outcome;
   terminal.onWait([&outcome](const Frame& frame) { outcome.frames.push_back(frame); });
   try {
     outcome.status = runProgram(console, *files, *shell);
@@ -73,6 +110,7 @@ Outcome Scenario::run() {
     outcome.status = 3;
   }
   outcome.screen = console.screen();
+  bytesWritten_ = faults.bytesWritten();
   outcome.bells = terminal.bells();
   return outcome;
 }

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "console/clock.h"
 #include "console/scripted_terminal.h"
 #include "store/record_list.h"
+#include "support/fault_files.h"
 #include "support/temp_folder.h"
 
 namespace fl::test {
@@ -30,6 +32,10 @@ struct Outcome {
   int cursorColumn() const { return screen.cursorColumn(); }
   // Every row of the final screen joined with '\n' (for failure messages).
   std::string text() const;
+  // With Scenario::recordEveryRow: whether any row ever drawn held the text,
+  // also one that scrolled or was cleared away before the next key.
+  bool everShown(const std::string& text) const;
+  std::set<std::string> rowsDrawn;
 };
 
 class Scenario {
@@ -45,6 +51,12 @@ class Scenario {
   Scenario& clock(DateTime at);
   // From the next run on, the disk is full once this many bytes have been written.
   Scenario& diskFullAfter(std::uintmax_t bytes);
+  // From the next run on, every `operation` on `name` ("*": any) raises `code`.
+  Scenario& refuse(FileOperation operation, const std::string& name, int code);
+  // From the next run on, every row drawn is kept (Outcome::everShown).
+  Scenario& recordEveryRow();
+  // Bytes the program wrote to its files in the last run.
+  std::uintmax_t bytesWritten() const { return bytesWritten_; }
   // Runs the program from its first menu until it ends or the keys run out.
   Outcome run();
 
@@ -57,6 +69,14 @@ class Scenario {
   std::string keys_;
   DateTime clock_{2026, 12, 12, 10, 30, 0};
   std::optional<std::uintmax_t> diskFullAfter_;
+  struct Refusal {
+    FileOperation operation;
+    std::string name;
+    int code;
+  };
+  std::vector<Refusal> refusals_;
+  std::uintmax_t bytesWritten_ = 0;
+  bool recordEveryRow_ = false;
 };
 
 // Settings file text; fields left at their defaults: "TELIX.USE", "", 1000,

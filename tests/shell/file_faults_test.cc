@@ -1,0 +1,136 @@
+// Every way the program rewrites a file, met by a disk that fills up and by an
+// open the host refuses. Strategy: run the path once without a fault to learn
+// what it writes and how many bytes; then again with the disk full after N
+// bytes for N across that whole length, and with each rewritten file refused.
+// Each time the failure must be reported, and every file must be either as it
+// was before or as the faultless run left it: never half written, no temporary
+// file left beside it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "console/host_error.h"
+#include "support/scenario.h"
+#include "update/log_fixture.h"
+
+namespace fl::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Files = std::map<std::string, std::string>;
+
+Files filesIn(const Scenario& s) {
+  Files files;
+  for (const auto& entry : fs::directory_iterator(s.folder())) {
+    std::string name = entry.path().filename().string();
+    files[name] = s.readFile(name);
+  }
+  return files;
+}
+
+// One way of rewriting files, from the main menu.
+struct WritePath {
+  const char* what;
+  std::function<void(Scenario&)> prepare;  // the files before
+  std::string keys;                        // from the menu until the writes are done
+  std::vector<std::string> rewritten;      // the files the faultless run replaces
+};
+
+// Every file as before or as the faultless run left it. Scratch files the
+// program keeps until its next run may stand in between, and a back-up whose
+// copy failed is the empty file its name was tried with.
+void expectWholeFiles(const Scenario& s, const Files& before, const Files& after,
+                      const std::string& at) {
+  for (const auto& [name, contents] : filesIn(s)) {
+    EXPECT_NE(name.front(), '.') << at << ": a temporary file is left: " << name;
+    if (name == "TEMP.FLG") continue;
+    bool asBefore = before.count(name) > 0 && before.at(name) == contents;
+    bool asAfter = after.count(name) > 0 && after.at(name) == contents;
+    bool triedBackUp = before.count(name) == 0 && contents.empty() && name.size() > 4 &&
+                       name.substr(name.size() - 4) == ".BAK";
+    EXPECT_TRUE(asBefore || asAfter || triedBackUp)
+        << at << ": " << name << " is neither old nor new";
+  }
+  for (const auto& [name, contents] : before) {
+    if (name == "TEMP.FLG") continue;
+    EXPECT_TRUE(s.hasFile(name) || after.count(name) == 0) << at << ": " << name << " is gone";
+  }
+}
+
+// The byte counts at which the disk fills: every one of the first 64, then
+// 64 spread over the rest of the run's writes.
+std::vector<std::uintmax_t> fillPoints(std::uintmax_t total) {
+  std::set<std::uintmax_t> points;
+  for (std::uintmax_t n = 0; n < total && n < 64; ++n) points.insert(n);
+  for (std::uintmax_t i = 0; i < 64 && total > 64; ++i) points.insert(64 + i * (total - 64) / 64);
+  return {points.begin(), points.end()};
+}
+
+void sweep(const WritePath& path) {
+  SCOPED_TRACE(path.what);
+  Scenario clean;
+  path.prepare(clean);
+  const Files before = filesIn(clean);
+  Outcome done = clean.keys(path.keys).run();
+  const Files after = filesIn(clean);
+  const std::uintmax_t total = clean.bytesWritten();
+  ASSERT_GT(total, 0u) << done.text();
+  for (const std::string& name : path.rewritten) {
+    ASSERT_TRUE(after.count(name) && (!before.count(name) || before.at(name) != after.at(name)))
+        << name << " was not rewritten:\n"
+        << done.text();
+  }
+
+  for (std::uintmax_t n : fillPoints(total)) {
+    Scenario s;
+    path.prepare(s);
+    Outcome out = s.diskFullAfter(n).recordEveryRow().keys(path.keys + "x").run();
+    std::string at = "disk full after " + std::to_string(n) + " of " + std::to_string(total);
+    // A copy that meets the full disk says so itself and changes nothing.
+    EXPECT_TRUE(out.everShown("ERROR: Disk full.") || out.everShown("Insufficient disk space"))
+        << at << "\n"
+        << out.text();
+    expectWholeFiles(s, before, after, at);
+  }
+
+  for (const std::string& name : path.rewritten) {
+    Scenario s;
+    path.prepare(s);
+    s.refuse(FileOperation::Write, name, ErrorCode::kPathFileAccess);
+    Outcome out = s.recordEveryRow().keys(path.keys + "x").run();
+    std::string at = name + " refused";
+    EXPECT_TRUE(out.everShown("ERROR: File not found.") || out.everShown("Access denied"))
+        << at << "\n"
+        << out.text();
+    expectWholeFiles(s, before, after, at);
+  }
+}
+
+// ---- The update ------------------------------------------------------------------
+
+std::string updateLog() {
+  LogBuilder log("93-04-15");
+  log.others(1).batch({"C.GIF", "D.ARC"}).batch({"B.ZIP"}).others(3);
+  return log.text();
+}
+
+void listsWithBackUps(Scenario& s) {
+  s.file("SETUP.FLG", setupFile({.backupBeforeUpdate = "YES", .askBackupName = "no"}));
+  s.file("ALPHA.FLG", dataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
+  s.file("EXTEN.FLG", dataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
+  s.file("ALPHA.BAK", "an older back-up\r\n");
+  s.file("TELIX.USE", updateLog());
+}
+
+TEST(FileFaults, UpdateOfBothListsWithBackUps) {
+  sweep({"update", listsWithBackUps, "1", {"ALPHA.FLG", "EXTEN.FLG", "ALPHA.BAK", "EXTEN.BAK"}});
+}
+
+}  // namespace
+}  // namespace fl::test
