@@ -33,7 +33,8 @@ class MemoryFiles : public HostFiles {
   bool exists(const std::string& name) override { return files_.count(upperCase(name)) > 0; }
   std::vector<DirectoryEntry> listDirectory(const std::string&) override {
     std::vector<DirectoryEntry> entries;
-    for (const auto& [name, contents] : files_) entries.push_back({name, false, contents.size(), 0});
+    for (const auto& [name, contents] : files_)
+      entries.push_back({name, false, contents.size(), 0});
     return entries;
   }
   std::string currentDirectoryText() override { return "C:\\FUZZ"; }

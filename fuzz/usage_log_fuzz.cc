@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fl::UsageLog log(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
 
   std::string answers;
-  for (int i = 0; i < 64; ++i) answers += "\r\"A,B\"\rTOO-LONG-A-NAME\rNEW" + std::to_string(i) + "\r";
+  for (int i = 0; i < 64; ++i)
+    answers += "\r\"A,B\"\rTOO-LONG-A-NAME\rNEW" + std::to_string(i) + "\r";
   fl::ScriptedTerminal terminal(answers);
   fl::FixedClock clock(fl::DateTime{});
   fl::Console console(terminal, clock);
