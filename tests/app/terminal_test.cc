@@ -580,6 +580,7 @@ TEST(TerminalHandBack, EndingSignalsRestoreTheTerminalAndEndTheProgram) {
       ASSERT_TRUE(WIFSIGNALED(status)) << status;
       EXPECT_EQ(WTERMSIG(status), c.signal);
       expectTerminalInWorkingOrder(run.settings());
+      expectCursorShown(run.output());
       EXPECT_EQ(readBytes(work.path() / "SETUP.FLG"), setupBefore);
       EXPECT_EQ(readBytes(work.path() / "ALPHA.FLG"), listBefore);
     }
