@@ -50,11 +50,12 @@ FieldSpan FieldScanner::next() {
   afterComma_ = false;
   while (pos < end_ && text_[pos] == ' ') ++pos;
 
-  // The line ends at the next LF; a CR right before it belongs to the line end.
+  // The line ends at the next LF or CR, whichever comes first; a CR followed by
+  // an LF is one line end. Files written with CR alone are read line by line.
   std::size_t lineFeed = findByte(text_, pos, end_, '\n');
-  std::size_t contentEnd = lineFeed;
-  if (lineFeed < end_ && contentEnd > pos && text_[contentEnd - 1] == '\r') --contentEnd;
-  std::size_t nextLine = lineFeed < end_ ? lineFeed + 1 : end_;
+  std::size_t contentEnd = findByte(text_, pos, lineFeed, '\r');
+  std::size_t nextLine = contentEnd < end_ ? contentEnd + 1 : end_;
+  if (nextLine == lineFeed && lineFeed < end_) nextLine = lineFeed + 1;  // CR LF
 
   FieldSpan span;
   std::size_t stop;  // where the field's own text ends

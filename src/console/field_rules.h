@@ -1,7 +1,7 @@
 // The field rules, in one place for the keyboard and every file the program
 // reads: blanks before a field are skipped, a comma or the line end closes it,
 // a field that opens with a double quote runs to the next one. Lines end with
-// CR LF or LF; a trailing run of Ctrl-Z bytes and line ends ends the file.
+// CR LF, LF or CR alone; a trailing run of Ctrl-Z bytes and line ends ends the file.
 #pragma once
 
 #include <cstddef>

@@ -56,7 +56,7 @@ TEST(UsageLogSplit, FollowsTheFieldRules) {
        {"a\x1a"
         "b"}},
       {"NUL bytes", "a\0b,\0\r\n"s, {"a\0b"s, "\0"s}},
-      {"a lone CR is a character", "a\rb\r\n", {"a\rb"}},
+      {"a lone CR ends a line", "a\rb\r\n", {"a", "b"}},
   };
   for (const SplitCase& c : cases) {
     UsageLog log(c.text);
