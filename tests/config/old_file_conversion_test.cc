@@ -8,6 +8,7 @@
 #include "console/host_error.h"
 #include "support/on_screen.h"
 #include "support/scenario.h"
+#include "update/log_fixture.h"
 
 namespace fl::test {
 namespace {
@@ -283,6 +284,24 @@ TEST(OldFileConversion, SecondConversionInOneVisitStartsAfresh) {
   s.keys("35\r5short.dat\r").run();
   EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile({0, 0}, {"ONLY.ZIP"}));
   EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile({0, 0}, {"ONLY.ZIP"}));
+}
+
+// A converted list keeps the old file's order, case and duplicates; the next
+// update still records its new names and cleans the lists.
+TEST(OldFileConversion, UpdateAfterAConversionRecordsItsNewNames) {
+  Scenario s;
+  prepare(s);
+  LogBuilder log("93-04-15");
+  log.others(1).batch({"NEW.ZIP"}).others(3);
+  s.file("TELIX.USE", log.text());
+  s.keys("35\r\r").run();
+  ASSERT_EQ(s.readFile("EXTEN.FLG"), dataFile({0, 0}, kOldNames));
+
+  s.keys("1").run();
+  EXPECT_EQ(s.readFile("ALPHA.FLG"),
+            dataFile({930415, 2}, {"ALPHA.ZIP", "Mid.Txt", "NEW.ZIP", "zoo.gif"}));
+  EXPECT_EQ(s.readFile("EXTEN.FLG"),
+            dataFile({930415, 2}, {"Mid.Txt", "ALPHA.ZIP", "NEW.ZIP", "zoo.gif"}));
 }
 
 // Back on the menu a failure reports as the menu's do, without the
