@@ -22,26 +22,19 @@ void printSetting(Console& console, const std::string& label, const std::string&
   console.printText(value);
 }
 
-SetupChoice choiceFor(int keyNumber) {
-  switch (keyNumber) {
-    case 1:
-      return SetupChoice::LogLocation;
-    case 2:
-      return SetupChoice::Capacity;
-    case 3:
-      return SetupChoice::SortByExtension;
-    case 4:
-      return SetupChoice::BackupBeforeUpdate;
-    case 5:
-      return SetupChoice::OldDataFile;
-    case 6:
-      return SetupChoice::Save;
-    case 0:
-      return SetupChoice::Leave;
-    default:
-      return SetupChoice::Redraw;
-  }
-}
+// The choice of each key value: 0 for Enter and every key that is no digit.
+constexpr SetupChoice kChoiceOfKey[] = {
+    SetupChoice::Leave,
+    SetupChoice::LogLocation,
+    SetupChoice::Capacity,
+    SetupChoice::SortByExtension,
+    SetupChoice::BackupBeforeUpdate,
+    SetupChoice::OldDataFile,
+    SetupChoice::Save,
+    SetupChoice::Redraw,
+    SetupChoice::Redraw,
+    SetupChoice::Redraw,
+};
 
 }  // namespace
 
@@ -85,7 +78,7 @@ SetupChoice SetupMenu(Console& console, Settings& settings, SetupSession& sessio
   console.printText("");
   console.printText("");
   console.printText("Input choice: (Hit <Enter> for main menu) ", End::Stay);
-  return choiceFor(keyValue(readEchoedKey(console)));
+  return kChoiceOfKey[keyValue(readEchoedKey(console))];
 }
 
 }  // namespace fl

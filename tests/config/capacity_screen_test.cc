@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/setup_fixture.h"
 #include "support/scenario.h"
 
 namespace fl::test {
@@ -81,7 +82,7 @@ TEST(CapacityScreen, AnswersAndTheMaximumTheyGive) {
     EXPECT_EQ(message, c.tooLow) << at;
 
     Outcome left = s.keys("32" + c.keys + "\ry").run();
-    EXPECT_EQ(left.row(22), std::string(32, ' ') + "Enter choice:") << at;
+    EXPECT_EQ(left.row(22), kMainMenuPrompt) << at;
     EXPECT_EQ(s.readFile("SETUP.FLG"),
               setupFile({.usageLogPath = s.folder(), .maxRecords = c.shown}))
         << at;

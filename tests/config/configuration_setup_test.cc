@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "config/setup_fixture.h"
 #include "console/host_error.h"
 #include "host/host_files.h"
 #include "host/host_shell.h"
@@ -19,8 +20,6 @@
 
 namespace fl::test {
 namespace {
-
-const std::string kMainMenuPrompt = std::string(32, ' ') + "Enter choice:";
 
 // Values as loaded are written back normalised: a switch in another spelling
 // is off (the question for the back-up name on), the sizes whole, the match

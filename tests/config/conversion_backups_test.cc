@@ -5,20 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "config/setup_fixture.h"
 #include "support/scenario.h"
 
 namespace fl::test {
 namespace {
 
-const std::string kMenuPrompt = "Input choice: (Hit <Enter> for main menu)";
-const std::string kAlphaBefore = dataFile({930401, 90500}, {"KEEP.ZIP", "ME.ARC"});
-const std::string kExtenBefore = dataFile({930401, 90500}, {"ME.ARC", "KEEP.ZIP"});
-const std::string kOldFile = crlf({"FTLG 1.5", " 2 ", "b.zip", "a.zip"});
 const std::string kConverted = dataFile({0, 0}, {"b.zip", "a.zip"});
 
 void prepare(Scenario& s, const std::string& askBackupName) {
-  s.file("SETUP.FLG", setupFile({.backupBeforeUpdate = "YES", .askBackupName = askBackupName}));
-  s.file("ALPHA.FLG", kAlphaBefore).file("EXTEN.FLG", kExtenBefore).file("FTLG.FLG", kOldFile);
+  prepareConversion(s, {"b.zip", "a.zip"},
+                    {.backupBeforeUpdate = "YES", .askBackupName = askBackupName});
 }
 
 TEST(ConversionBackups, WithTheDefaultNameBothListsAreCopiedWithoutAQuestion) {
@@ -26,7 +23,7 @@ TEST(ConversionBackups, WithTheDefaultNameBothListsAreCopiedWithoutAQuestion) {
   prepare(s, "no");
   s.file("ALPHA.BAK", "an older back-up");
   Outcome out = s.keys("35\r").run();
-  EXPECT_EQ(out.row(17), kMenuPrompt) << out.text();
+  EXPECT_EQ(out.row(17), kSetupMenuPrompt) << out.text();
   EXPECT_EQ(out.frames.size(), 3u);  // the main menu, the setup menu, the old-file screen
   EXPECT_EQ(s.readFile("ALPHA.BAK"), kAlphaBefore);
   EXPECT_EQ(s.readFile("EXTEN.BAK"), kExtenBefore);
@@ -83,7 +80,7 @@ TEST(ConversionBackups, QuestionsStandBelowTheOldFileScreen) {
 
     Outcome end = s.keys("35\r" + c.alphaAnswer + "\rN\r").run();
     at = "answer '" + c.alphaAnswer + "'\n" + end.text();
-    EXPECT_EQ(end.row(17), kMenuPrompt) << at;
+    EXPECT_EQ(end.row(17), kSetupMenuPrompt) << at;
     if (!c.alphaBackup.empty()) {
       EXPECT_EQ(s.readFile(c.alphaBackup), kAlphaBefore) << at;
     } else {
@@ -131,7 +128,7 @@ TEST(ConversionBackups, RefusedNameIsCorrectedAtTheErrorHandlersQuestion) {
     Outcome end = t.keys("35\rA*B\r" + c.keys).run();
     std::string at = c.keys + "\n" + end.text();
     EXPECT_EQ(end.bells, c.bells) << at;
-    EXPECT_EQ(end.row(17), kMenuPrompt) << at;
+    EXPECT_EQ(end.row(17), kSetupMenuPrompt) << at;
     EXPECT_EQ(t.readFile(c.alphaBackup), kAlphaBefore) << at;
     EXPECT_EQ(t.readFile("EXTEN.BAK"), kExtenBefore) << at;
     EXPECT_EQ(t.readFile("ALPHA.FLG"), kConverted) << at;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/setup_fixture.h"
 #include "console/host_error.h"
 #include "support/on_screen.h"
 #include "support/scenario.h"
@@ -13,27 +14,9 @@
 namespace fl::test {
 namespace {
 
-const std::string kMenuPrompt = "Input choice: (Hit <Enter> for main menu)";
-const std::string kMainMenuPrompt = std::string(32, ' ') + "Enter choice:";
-const std::string kAlphaBefore = dataFile({930401, 90500}, {"KEEP.ZIP", "ME.ARC"});
-const std::string kExtenBefore = dataFile({930401, 90500}, {"ME.ARC", "KEEP.ZIP"});
-
-// An old data file: a first line, the count and the names.
-std::string oldFile(const std::vector<std::string>& names, const std::string& count = "") {
-  std::vector<std::string> lines = {
-      "FTLG data file v1.5", count.empty() ? " " + std::to_string(names.size()) + " " : count};
-  lines.insert(lines.end(), names.begin(), names.end());
-  return crlf(lines);
-}
-
 const std::vector<std::string> kOldNames = {"zoo.gif", "ALPHA.ZIP", "zoo.gif", "Mid.Txt"};
 
-// A folder with both lists and an old file, in a scenario with the given settings.
-void prepare(Scenario& s, const SetupValues& setup = {}) {
-  s.file("SETUP.FLG", setupFile(setup));
-  s.file("ALPHA.FLG", kAlphaBefore).file("EXTEN.FLG", kExtenBefore);
-  s.file("FTLG.FLG", oldFile(kOldNames));
-}
+void prepare(Scenario& s, const SetupValues& setup = {}) { prepareConversion(s, kOldNames, setup); }
 
 TEST(OldFileConversion, AsksForTheOldFileAndAbortsToTheSetupMenu) {
   Scenario s;
@@ -51,7 +34,7 @@ TEST(OldFileConversion, AsksForTheOldFileAndAbortsToTheSetupMenu) {
 
   for (const char* abort : {"a\r", "A\r", " a\r"}) {
     Outcome back = s.keys(std::string("35") + abort).run();
-    EXPECT_EQ(back.row(17), kMenuPrompt) << abort;
+    EXPECT_EQ(back.row(17), kSetupMenuPrompt) << abort;
   }
   EXPECT_EQ(s.readFile("ALPHA.FLG"), kAlphaBefore);
 }
@@ -63,9 +46,9 @@ TEST(OldFileConversion, WritesTheNamesAsReadToBothLists) {
     const char* keys;  // after "35"
     std::string oldFileName, contents;
   } cases[] = {
-      {"\r", "FTLG.FLG", oldFile(kOldNames)},  // the default name, in any case
-      {"ftlg.flg\r", "FTLG.FLG", oldFile(kOldNames)},
-      {"old\\v15.dat\r", "OLD/V15.DAT", oldFile(kOldNames)},
+      {"\r", "FTLG.FLG", oldDataFile(kOldNames)},  // the default name, in any case
+      {"ftlg.flg\r", "FTLG.FLG", oldDataFile(kOldNames)},
+      {"old\\v15.dat\r", "OLD/V15.DAT", oldDataFile(kOldNames)},
       {"cr.dat\r", "CR.DAT", "old\r 4 \rzoo.gif\rALPHA.ZIP\rzoo.gif\rMid.Txt\r"},  // CR alone
       {"quoted.dat\r", "QUOTED.DAT",
        "\"old, quoted\"\r\n4\r\nzoo.gif\r\nALPHA.ZIP\r\n"
@@ -77,7 +60,7 @@ TEST(OldFileConversion, WritesTheNamesAsReadToBothLists) {
     s.file(c.oldFileName, c.contents);
     Outcome out = s.keys(std::string("35") + c.keys).run();
     std::string at = std::string(c.keys) + "\n" + out.text();
-    EXPECT_EQ(out.row(17), kMenuPrompt) << at;  // back on the menu, no message
+    EXPECT_EQ(out.row(17), kSetupMenuPrompt) << at;  // back on the menu, no message
     EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile({0, 0}, kOldNames)) << at;
     EXPECT_EQ(s.readFile("EXTEN.FLG"), s.readFile("ALPHA.FLG")) << at;
     EXPECT_EQ(s.readFile(c.oldFileName), c.contents) << at;
@@ -101,7 +84,7 @@ TEST(OldFileConversion, FileAlreadyInTheCurrentFormatIsNotConverted) {
                               }))
         << name;
     Outcome back = s.keys("35" + name + "\r\r").run();
-    EXPECT_EQ(back.row(17), kMenuPrompt) << name;
+    EXPECT_EQ(back.row(17), kSetupMenuPrompt) << name;
     EXPECT_EQ(s.readFile("ALPHA.FLG"), kAlphaBefore) << name;
     EXPECT_EQ(s.readFile("EXTEN.FLG"), kExtenBefore) << name;
   }
@@ -121,7 +104,7 @@ TEST(OldFileConversion, OldFileMustFitTheCapacity) {
   for (const Case& c : cases) {
     Scenario s;
     prepare(s, {.maxRecords = "100"});
-    s.file("FTLG.FLG", oldFile(sampleNames(c.names)));
+    s.file("FTLG.FLG", oldDataFile(sampleNames(c.names)));
     Outcome out = s.keys("3" + c.before + "5\r").run();
     std::string at = std::to_string(c.names) + " names after '" + c.before + "'\n" + out.text();
     if (c.converted) {
@@ -135,7 +118,7 @@ TEST(OldFileConversion, OldFileMustFitTheCapacity) {
         << at;
     EXPECT_EQ(s.readFile("ALPHA.FLG"), kAlphaBefore) << at;
     Outcome back = s.keys("35\r\r").run();
-    EXPECT_EQ(back.row(17), kMenuPrompt) << at;
+    EXPECT_EQ(back.row(17), kSetupMenuPrompt) << at;
   }
 }
 
@@ -143,8 +126,8 @@ TEST(OldFileConversion, OldFileMustFitTheCapacity) {
 // early, or whose count is no whole number, is fatal and leaves the lists.
 TEST(OldFileConversion, DamagedOldFileIsFatalAndChangesNothing) {
   const std::string cases[] = {
-      oldFile({"A.ZIP", "B.ZIP"}, " 3 "), oldFile({"A.ZIP", "B.ZIP"}, " 2.5 "),
-      oldFile({"A.ZIP"}, " -1 "),         oldFile({"A.ZIP"}, "many"),
+      oldDataFile({"A.ZIP", "B.ZIP"}, " 3 "), oldDataFile({"A.ZIP", "B.ZIP"}, " 2.5 "),
+      oldDataFile({"A.ZIP"}, " -1 "),         oldDataFile({"A.ZIP"}, "many"),
       crlf({"FTLG data file v1.5"}),
   };
   for (const std::string& contents : cases) {
@@ -190,21 +173,21 @@ TEST(OldFileConversion, OldFileThatCannotBeOpenedIsAskedForAgain) {
     std::string lastPrompt;  // the menu the run ends on
     int bells;
   } cases[] = {
-      {"old.dat\r", true, kMenuPrompt, 1},
-      {"\r", true, kMenuPrompt, 1},  // Enter: FTLG.FLG
+      {"old.dat\r", true, kSetupMenuPrompt, 1},
+      {"\r", true, kSetupMenuPrompt, 1},  // Enter: FTLG.FLG
       {"a\r", false, kMainMenuPrompt, 1},
       {"A\r", false, kMainMenuPrompt, 1},
       {"still.not\ra\r", false, kMainMenuPrompt, 2},
-      {"bad*name\rold.dat\r", true, kMenuPrompt, 2},
+      {"bad*name\rold.dat\r", true, kSetupMenuPrompt, 2},
   };
   for (const Case& c : cases) {
     Scenario t;
     prepare(t);
-    t.file("OLD.DAT", oldFile(kOldNames));
+    t.file("OLD.DAT", oldDataFile(kOldNames));
     Outcome end = t.keys("35nofile.flg\r" + c.keys).run();
     std::string at = c.keys + "\n" + end.text();
     EXPECT_EQ(end.bells, c.bells) << at;
-    EXPECT_EQ(c.lastPrompt == kMenuPrompt ? end.row(17) : end.row(22), c.lastPrompt) << at;
+    EXPECT_EQ(c.lastPrompt == kSetupMenuPrompt ? end.row(17) : end.row(22), c.lastPrompt) << at;
     EXPECT_EQ(t.readFile("ALPHA.FLG"), c.converted ? dataFile({0, 0}, kOldNames) : kAlphaBefore)
         << at;
   }
@@ -225,7 +208,7 @@ TEST(OldFileConversion, OldFileNameTheSystemRefusesIsAskedForAgain) {
   EXPECT_EQ(out.cursorRow(), 9);
   EXPECT_EQ(out.cursorColumn(), 37);
   Outcome end = s.keys("35a<b\r\r").run();
-  EXPECT_EQ(end.row(17), kMenuPrompt) << end.text();
+  EXPECT_EQ(end.row(17), kSetupMenuPrompt) << end.text();
   EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile({0, 0}, kOldNames));
 }
 
@@ -243,7 +226,7 @@ TEST(OldFileConversion, CapacityNoMemoryCanHoldIsOutOfMemory) {
 TEST(OldFileConversion, FullDiskWhileWritingKeepsTheOldLists) {
   Scenario s;
   prepare(s);
-  s.file("FTLG.FLG", oldFile(sampleNames(50)));
+  s.file("FTLG.FLG", oldDataFile(sampleNames(50)));
   s.diskFullAfter(s.folder().size() + 2 + 100);  // CURDIR.FLG, then part of ALPHA.FLG
   Outcome out = s.keys("35\r").run();
   EXPECT_EQ(out.rows(4, 10), (std::vector<std::string>{
@@ -264,7 +247,7 @@ TEST(OldFileConversion, FullDiskWhileWritingKeepsTheOldLists) {
 TEST(OldFileConversion, CopyToTheExtensionListOnAFullDiskLeavesItWhole) {
   StepOnScreen s("\r");
   s.writeFile("ALPHA.FLG", kAlphaBefore).writeFile("EXTEN.FLG", kExtenBefore);
-  s.writeFile("FTLG.FLG", oldFile(kOldNames));
+  s.writeFile("FTLG.FLG", oldDataFile(kOldNames));
   const std::string converted = dataFile({0, 0}, kOldNames);
   s.files().diskFullAfter(converted.size() + 10);
   EXPECT_EQ(ConvertOldDataFile(s.services(), s.settings), ConversionEnd::BackToSetup);
@@ -280,7 +263,7 @@ TEST(OldFileConversion, CopyToTheExtensionListOnAFullDiskLeavesItWhole) {
 TEST(OldFileConversion, SecondConversionInOneVisitStartsAfresh) {
   Scenario s;
   prepare(s);
-  s.file("SHORT.DAT", oldFile({"ONLY.ZIP"}));
+  s.file("SHORT.DAT", oldDataFile({"ONLY.ZIP"}));
   s.keys("35\r5short.dat\r").run();
   EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile({0, 0}, {"ONLY.ZIP"}));
   EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile({0, 0}, {"ONLY.ZIP"}));
@@ -309,11 +292,11 @@ TEST(OldFileConversion, UpdateAfterAConversionRecordsItsNewNames) {
 TEST(OldFileConversion, MenuFailuresAfterAConversionOpenAsBefore) {
   Scenario s;
   prepare(s);
-  s.file("FTLG.FLG", oldFile({"A"}));
+  s.file("FTLG.FLG", oldDataFile({"A"}));
   const std::size_t converted = dataFile({0, 0}, {"A"}).size();
   s.diskFullAfter(s.folder().size() + 2 + 2 * converted + 10);  // the save finds the disk full
   Outcome out = s.keys("35\r6").run();
-  EXPECT_EQ(out.row(17), kMenuPrompt + " 6") << out.text();
+  EXPECT_EQ(out.row(17), kSetupMenuPrompt + " 6") << out.text();
   EXPECT_EQ(out.row(18), "ERROR: Disk full.") << out.text();
 }
 

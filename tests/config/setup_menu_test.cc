@@ -7,14 +7,12 @@
 
 #include "config/configuration_setup.h"
 
+#include "config/setup_fixture.h"
 #include "support/on_screen.h"
 #include "support/scenario.h"
 
 namespace fl::test {
 namespace {
-
-const std::string kMenuPrompt = "Input choice: (Hit <Enter> for main menu)";
-const std::string kMainMenuPrompt = std::string(32, ' ') + "Enter choice:";
 
 TEST(SetupMenu, ShowsTheSettingsInTheirColumns) {
   Scenario s;  // TELIX.USE, no path, 1000, 500, ENABLED, NO, yes, 8
@@ -39,7 +37,7 @@ TEST(SetupMenu, ShowsTheSettingsInTheirColumns) {
                                  "6. Save configuration",
                                  "",
                                  "",
-                                 kMenuPrompt,
+                                 kSetupMenuPrompt,
                              }));
   EXPECT_EQ(out.reverse(1), std::string(27, '#'));
   EXPECT_EQ(out.reverse(4), std::string(9, '#') + std::string(29, ' ') + std::string(18, '#'));
@@ -84,7 +82,7 @@ TEST(SetupMenu, TurningBackupsOnAsksHowTheirNameIsChosen) {
     std::string at = "answer '" + c.answer + "'\n" + out.text();
     ASSERT_GE(out.frames.size(), 3u) << at;
     const Screen& question = out.frames[2].screen;  // the second menu, waiting for the answer
-    EXPECT_EQ(question.row(17), kMenuPrompt + " 4") << at;
+    EXPECT_EQ(question.row(17), kSetupMenuPrompt + " 4") << at;
     EXPECT_EQ(question.row(18), "Always use <filename>.BAK for back-up filename? (Y/n)") << at;
     EXPECT_EQ(question.cursorColumn(), 55) << at;
     EXPECT_EQ(out.row(10), "4. Back-up old data before update:    YES  (Back-up file: " + c.shown)
@@ -131,7 +129,7 @@ TEST(SetupMenu, KeysSevenToNineRedrawWithoutLearningTheDirectoryAgain) {
   EXPECT_EQ(s.files().count(FileOperation::Write, "curdir.flg"), 1);
   ASSERT_EQ(s.waits.size(), 4u);
   for (const Frame& menu : s.waits) EXPECT_EQ(textOf(menu.screen), textOf(s.waits[0].screen));
-  EXPECT_EQ(s.waits[0].screen.row(17), kMenuPrompt);
+  EXPECT_EQ(s.waits[0].screen.row(17), kSetupMenuPrompt);
 }
 
 // Leaving with Enter (or any key that is no digit) saves nothing unless a
