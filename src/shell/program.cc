@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/configuration_setup.h"
 #include "console/host_error.h"
 #include "display/data_display.h"
 #include "settings/settings.h"
@@ -61,7 +62,8 @@ void sizeLists(const Settings& settings, RecordList& records) {
 PassEnd runChoice(int choice, Services& services, Settings& settings) {
   settings = loadSettings(services.files);
   switch (choice) {
-    case Choice::kConfiguration:  // not available in this build yet
+    case Choice::kConfiguration:
+      ConfigurationSetup(services, settings);
       return PassEnd::BackToMenu;
     case Choice::kQuit:
       QuitScreen(services.console);

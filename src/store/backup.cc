@@ -8,11 +8,9 @@
 #include "store/error_handler.h"
 
 namespace fl {
-namespace {
 
-// Asks under the two prompt lines, the answer typed one blank after the colon.
-std::string askBackupName(Console& console, const std::string& listFileName) {
-  console.printText("");
+std::string AskBackupName(Console& console, const std::string& listFileName, int emptyLinesBefore) {
+  for (int line = 0; line < emptyLinesBefore; ++line) console.printText("");
   console.printText("Enter back-up filename for " + listFileName + ":");
   console.printText("(N)o back-up (Default = " + defaultBackupName(listFileName) + ")");
   console.locate(console.cursorRow() - 2, 30 + static_cast<int>(listFileName.size()));
@@ -20,8 +18,6 @@ std::string askBackupName(Console& console, const std::string& listFileName) {
   console.printText("");
   return answer;
 }
-
-}  // namespace
 
 std::string defaultBackupName(const std::string& listFileName) {
   return listFileName.substr(0, listFileName.size() >= 4 ? listFileName.size() - 4 : 0) + ".BAK";
@@ -48,7 +44,8 @@ void BackupDataFile(Services& services, const Settings& settings, BackupsMade& m
   bool& done = sameIgnoringCase(listFileName, kExtenFileName) ? made.exten : made.alpha;
   if (done) return;
 
-  std::string answer = settings.askBackupName ? askBackupName(services.console, listFileName) : "";
+  std::string answer =
+      settings.askBackupName ? AskBackupName(services.console, listFileName, 1) : "";
   std::optional<std::string> backupName = settleBackupName(services, answer, listFileName);
   if (!backupName) return;  // asked again before the next rewrite
   services.run("copy " + listFileName + " " + *backupName);

@@ -20,6 +20,11 @@ struct BackupsMade {
 // "ALPHA.FLG" -> "ALPHA.BAK": the name without its last four characters, ".BAK".
 std::string defaultBackupName(const std::string& listFileName);
 
+// The question for the back-up name of listFileName, below that many empty
+// lines: two prompt lines, the answer typed one blank after the colon, the
+// cursor below both afterwards. Returns the answer as typed.
+std::string AskBackupName(Console& console, const std::string& listFileName, int emptyLinesBefore);
+
 // Turns the user's answer into the back-up file to copy to: "N" (either case)
 // means no back-up, empty means the default name. The name is probed (created
 // empty when missing); a name the system refuses (52, 64) goes to the error

@@ -24,22 +24,13 @@ constexpr const char* kAcceptedHeaderStart = "Fetchledger v2";  // every 2.x fil
 constexpr std::size_t kAcceptedHeaderLength = 14;
 constexpr std::size_t kNameBlockBytes = 1 << 16;
 
-bool isVersion2Header(const std::string& header) {
-  return header.compare(0, kAcceptedHeaderLength, kAcceptedHeaderStart) == 0;
-}
-
-// The count line as a whole number of names. The program always writes one; a
-// line that holds none (empty, text, a negative or a fraction) means a damaged
-// file. It is reported like a file that ends early rather than loaded as an
-// empty list, which the next merge would write back without the names.
+// The count line of a damaged file is reported like a file that ends early
+// rather than loaded as an empty list, which the next merge would write back
+// without the names.
 double readCount(FieldReader& reader) {
-  std::string field = reader.readField();
-  std::optional<float> value = parseNumberField(field);
-  bool blank = field.find_first_not_of(' ') == std::string::npos;
-  if (blank || !value || *value < 0 || *value != std::floor(*value)) {
-    throw HostError(ErrorCode::kInputPastEnd);
-  }
-  return *value;
+  std::optional<double> count = wholeRecordCount(reader.readField());
+  if (!count) throw HostError(ErrorCode::kInputPastEnd);
+  return *count;
 }
 
 LastEntryStamp readStamp(FieldReader& reader) {
@@ -107,6 +98,17 @@ void showOverCapacity(Console& console, const std::string& fileName, double coun
 }
 
 }  // namespace
+
+bool isVersion2Header(const std::string& header) {
+  return header.compare(0, kAcceptedHeaderLength, kAcceptedHeaderStart) == 0;
+}
+
+std::optional<double> wholeRecordCount(const std::string& field) {
+  std::optional<float> value = parseNumberField(field);
+  bool blank = field.find_first_not_of(' ') == std::string::npos;
+  if (blank || !value || *value < 0 || *value != std::floor(*value)) return std::nullopt;
+  return *value;
+}
 
 LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordList& records,
                          const std::string& fileName) {

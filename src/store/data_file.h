@@ -3,6 +3,7 @@
 // checks the version and the capacity; writing replaces the file whole.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,15 @@ enum class LoadOutcome {
 // 0).
 LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordList& records,
                          const std::string& fileName);
+
+// Whether a first line marks a data file of this format: it begins with
+// "Fetchledger v2", whatever version digits follow.
+bool isVersion2Header(const std::string& header);
+
+// The count line as a whole number of names, or nothing when it holds none
+// (empty, text, a negative number or a fraction): the program always writes
+// one, so anything else means a damaged file. Raises nothing.
+std::optional<double> wholeRecordCount(const std::string& field);
 
 // Replaces the file with the header "Fetchledger v2.4", the stamp, the count
 // and the names. Raises 61 on a full disk (the old file stays whole).

@@ -1,0 +1,17 @@
+// Main-menu choice 3: the settings shown and changed on their own screens,
+// saved to SETUP.FLG on request, and the conversion of an old data file.
+#pragma once
+
+#include "settings/settings.h"
+#include "store/services.h"
+
+namespace fl {
+
+// From the main menu with the settings just read, until the user leaves (with
+// or without saving) or aborts a conversion at the error handler's question.
+// Changes stay in settings until saved. Raises 61 when a save finds the disk
+// full (SETUP.FLG stays as it was), 75 when SETUP.FLG may not be written, and
+// what the conversion raises.
+void ConfigurationSetup(Services& services, Settings& settings);
+
+}  // namespace fl

@@ -1,0 +1,124 @@
+// The conversion of an old data file. Nothing is written before every name
+// has been read, so an old file that is short or damaged leaves both lists as
+// they were.
+#include "config/old_file_conversion.h"
+
+#include <optional>
+#include <string>
+
+#include "config/conversion_backups.h"
+#include "console/ascii_text.h"
+#include "console/field_reader.h"
+#include "console/host_error.h"
+#include "console/number_format.h"
+#include "console/version.h"
+#include "store/data_file.h"
+#include "store/error_handler.h"
+#include "store/record_list.h"
+
+namespace fl {
+namespace {
+
+constexpr const char* kDefaultOldFileName = "ftlg.flg";
+// Beyond this no list could be held; the capacity is reported as out of memory.
+constexpr float kLargestRoom = 2e9f;
+
+// The old-file screen. Returns the name to open, or nothing for "A".
+std::optional<std::string> askOldFileName(Console& console) {
+  console.clearScreen();
+  console.printText("Reconfigure an old data file");
+  console.locate(3, 1);
+  console.printText("Enter path and/or name of old file:");
+  console.printText("(A)bort (Default = FTLG.FLG in current directory)");
+  console.locate(console.cursorRow() - 2, 37);
+  std::string answer = console.inputLine("");
+  if (upperCase(answer) == "A") return std::nullopt;
+  return answer.empty() ? kDefaultOldFileName : answer;
+}
+
+// The old file's contents. A file that is missing or whose name the system
+// refuses is asked for again by the error handler, as often as it takes;
+// nothing when the user aborts there.
+std::optional<std::string> readOldFile(Services& services, std::string name) {
+  for (;;) {
+    try {
+      return services.files.readAll(name);
+    } catch (const HostError& error) {
+      if (!isFileNotFoundCode(error.code()) && !isBadFileNameCode(error.code())) throw;
+      std::optional<std::string> next = AskOldFileAgain(services, error.code());
+      if (!next) return std::nullopt;
+      name = *next;
+    }
+  }
+}
+
+void makeRoomFor(RecordList& records, float maxRecords) {
+  if (!(maxRecords <= kLargestRoom)) throw HostError(ErrorCode::kOutOfMemory);
+  records.makeRoom(static_cast<long>(maxRecords));
+}
+
+void alreadyCompatible(Console& console) {
+  console.clearScreen();
+  console.locate(4, 1);
+  console.printText(std::string("This data file is already compatible with version ") +
+                    kVersionText + "!");
+  console.printText("");
+  console.waitForEnter("Hit <Enter> ");
+}
+
+void tooManyRecords(Console& console, double count) {
+  const std::string countForm = printForm(static_cast<float>(count));
+  console.clearScreen();
+  console.locate(4, 1);
+  console.printText("The old data file has" + countForm +
+                    "records, more than the current maximum.");
+  console.printText("Go back and allow for at least" + countForm + "records.");
+  console.printText("");
+  console.waitForEnter("Hit <Enter> ");
+}
+
+ConversionEnd convert(Services& services, const Settings& settings) {
+  Console& console = services.console;
+  std::optional<std::string> oldFileName = askOldFileName(console);
+  if (!oldFileName) return ConversionEnd::BackToSetup;
+
+  RecordList records;  // made afresh for every conversion
+  makeRoomFor(records, settings.maxRecords);
+  std::optional<std::string> contents = readOldFile(services, *oldFileName);
+  if (!contents) return ConversionEnd::MainMenu;
+  FieldReader reader(std::move(*contents));
+  const std::string firstLine = reader.readField();
+  const std::string countLine = reader.readField();
+  if (isVersion2Header(firstLine)) {
+    alreadyCompatible(console);
+    return ConversionEnd::BackToSetup;
+  }
+  // A count that is no whole number would be written into a list file that
+  // could never be loaded again.
+  std::optional<double> count = wholeRecordCount(countLine);
+  if (!count) throw HostError(ErrorCode::kInputPastEnd);
+  if (*count > settings.maxRecords) {
+    tooManyRecords(console, *count);
+    return ConversionEnd::BackToSetup;
+  }
+  for (double read = 0; read < *count; ++read) records.names.push_back(reader.readField());
+
+  BackUpBeforeConversion(services, settings);
+  WriteListFile(services.files, kAlphaFileName, LastEntryStamp{0, 0}, records);
+  services.run(std::string("copy ") + kAlphaFileName + " " + kExtenFileName);
+  return ConversionEnd::BackToSetup;
+}
+
+}  // namespace
+
+ConversionEnd ConvertOldDataFile(Services& services, const Settings& settings) {
+  // The conversion's questions stand at the cursor: a failure's report starts
+  // below them, one line lower. Back on the menu the report opens as before.
+  const ReportOpening before = services.reportOpening;
+  services.reportOpening = ReportOpening{false, true};
+  ConversionEnd end = convert(services, settings);
+  services.reportOpening = before;
+  return end;
+}
+
+}  // namespace fl
