@@ -18,6 +18,7 @@
 #include "console/host_error.h"
 #include "host/dos_path.h"
 #include "host/host_files.h"
+#include "host/replacement_target.h"
 
 namespace fl {
 namespace {
@@ -242,14 +243,15 @@ class PosixFiles : public HostFiles {
     Location at = locateFile(name);
     if (at.isDirectory) throw HostError(ErrorCode::kPathFileAccess);
     mode_t mode = newFileMode_;
+    std::string target = at.found ? replacementTarget(at.path()) : at.path();
     if (at.found) {
-      if (auto st = statOf(at.path())) mode = st->st_mode & 07777;
+      if (auto st = statOf(target)) mode = st->st_mode & 07777;
     }
-    std::string pattern = join(at.folder, "." + at.leaf + ".tmpXXXXXX");
+    std::string pattern = temporaryPatternBeside(target);
     int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) raiseErrno(errno);
     ::fchmod(fd, mode);
-    return std::make_unique<PosixFileWriter>(fd, pattern, at.path());
+    return std::make_unique<PosixFileWriter>(fd, pattern, target);
   }
 
   void probe(const std::string& name) override {
