@@ -62,13 +62,6 @@ std::vector<Screen> keyWaits(const Outcome& out) {
   return screens;
 }
 
-bool rowsEmpty(const Screen& screen, int first, int last) {
-  for (int r = first; r <= last; ++r) {
-    if (!screen.row(r).empty()) return false;
-  }
-  return true;
-}
-
 std::vector<std::string> numberedNames(int count) {
   std::vector<std::string> names;
   for (int i = 1; i <= count; ++i) {
@@ -86,7 +79,7 @@ TEST(SearchScreen, TitleHelpLinesAndPrompt) {
   EXPECT_EQ(out.rows(1, 10), searchScreen(kHelpFor8));
   EXPECT_EQ(out.reverse(1), std::string(29, '#'));
   for (int r = 2; r <= 25; ++r) EXPECT_EQ(out.reverse(r), "") << "row " << r;
-  EXPECT_TRUE(rowsEmpty(out.screen, 11, 25));
+  EXPECT_EQ(out.rows(11, 25), Rows(15, ""));
   EXPECT_EQ(out.cursorRow(), 10);
   EXPECT_EQ(out.cursorColumn(), 59);
 }
@@ -148,7 +141,7 @@ TEST(SearchRefusals, DotAndArgumentsOfMoreThanTwelveCharacters) {
     EXPECT_EQ(refused.cursorColumn(), static_cast<int>(c.message.size()) + 2);
     // Any key gives a fresh search screen.
     EXPECT_EQ(out.rows(1, 10), searchScreen(kHelpFor8)) << c.typed;
-    EXPECT_TRUE(rowsEmpty(out.screen, 11, 25));
+    EXPECT_EQ(out.rows(11, 25), Rows(15, ""));
   }
 }
 
@@ -160,7 +153,7 @@ TEST(SearchRefusals, MoreThanOneAsteriskIsRefusedBelowTheSearchScreen) {
     ASSERT_EQ(keyWaits(out).size(), 2u) << typed;
     const Screen refused = keyWaits(out)[1];
     EXPECT_EQ(rowsOf(refused, 1, 10), searchScreen(kHelpFor8, typed));
-    EXPECT_TRUE(rowsEmpty(refused, 11, 15));
+    EXPECT_EQ(rowsOf(refused, 11, 15), Rows(5, ""));
     EXPECT_EQ(rowsOf(refused, 16, 18),
               (Rows{"Only one wildcard allowed per argument, please.", "", "Hit any key:"}));
     EXPECT_EQ(refused.cursorRow(), 18);
@@ -187,7 +180,7 @@ TEST(SearchResults, WholeNameWithMatchLengthThreeShowsTheExactMatchInReverse) {
   EXPECT_EQ(out.reverse(4), "");
   EXPECT_EQ(out.reverse(5), "  ######");
   EXPECT_EQ(out.reverse(6), "");
-  EXPECT_TRUE(rowsEmpty(out.screen, 8, 23));
+  EXPECT_EQ(out.rows(8, 23), Rows(16, ""));
   EXPECT_EQ(out.row(24), kEndPrompt);
   EXPECT_EQ(out.cursorRow(), 24);
   EXPECT_EQ(out.cursorColumn(), static_cast<int>(kEndPrompt.size()) + 2);
@@ -230,7 +223,7 @@ TEST(SearchResults, LeadingCharactersAndPatterns) {
     Outcome out = s.keys("5" + c.typed + "\r").run();
     const int last = static_cast<int>(c.rows.size());
     EXPECT_EQ(out.rows(1, last), c.rows) << c.typed << " with match length " << c.matchLength;
-    EXPECT_TRUE(rowsEmpty(out.screen, last + 1, 23)) << c.typed;
+    EXPECT_EQ(out.rows(last + 1, 23), Rows(static_cast<std::size_t>(23 - last), "")) << c.typed;
     EXPECT_EQ(out.row(24), kEndPrompt);
     for (int r = 1; r <= 23; ++r) {
       EXPECT_EQ(out.reverse(r), r == c.exactRow ? c.exactMask : "") << c.typed << " row " << r;
@@ -253,9 +246,9 @@ TEST(SearchResults, NothingFoundSaysSoOnRowEight) {
     s.file("ALPHA.FLG", dataFile({}, kNames));
     Outcome out = s.keys("5" + typed + "\r").run();
     EXPECT_EQ(out.row(1), kTitle + " " + typed);
-    EXPECT_TRUE(rowsEmpty(out.screen, 2, 7));
+    EXPECT_EQ(out.rows(2, 7), Rows(6, ""));
     EXPECT_EQ(out.row(8), "No record in ALPHA.FLG meets the search criterion.");
-    EXPECT_TRUE(rowsEmpty(out.screen, 9, 23));
+    EXPECT_EQ(out.rows(9, 23), Rows(15, ""));
     EXPECT_EQ(out.row(24), kEndPrompt);
   }
 }
@@ -273,16 +266,17 @@ TEST(SearchPages, EightyResultsFillOneScreenWithoutCountOrPagePrompt) {
   s.file("ALPHA.FLG", dataFile({}, sampleNames(80)));
   Outcome out = s.keys("5*\r").run();
   EXPECT_EQ(keyWaits(out).size(), 1u);  // the menu's; the end prompt waits for the next key
-  EXPECT_EQ(out.row(1), kTitle);
-  EXPECT_EQ(out.row(2), "");
-  EXPECT_EQ(out.row(3),
-            "1  NAME0001.ZIP      21 NAME0021.ZIP      41 NAME0041.ZIP      61 NAME0061.ZIP");
-  EXPECT_EQ(out.row(12),
-            "10 NAME0010.ZIP      30 NAME0030.ZIP      50 NAME0050.ZIP      70 NAME0070.ZIP");
-  EXPECT_EQ(out.row(22),
-            "20 NAME0020.ZIP      40 NAME0040.ZIP      60 NAME0060.ZIP      80 NAME0080.ZIP");
-  EXPECT_EQ(out.row(23), "");
-  EXPECT_EQ(out.row(24), kEndPrompt);
+  EXPECT_EQ(
+      out.rows(1, 3),
+      (Rows{kTitle, "",
+            "1  NAME0001.ZIP      21 NAME0021.ZIP      41 NAME0041.ZIP      61 NAME0061.ZIP"}));
+  EXPECT_EQ(
+      out.rows(11, 12),
+      (Rows{"9  NAME0009.ZIP      29 NAME0029.ZIP      49 NAME0049.ZIP      69 NAME0069.ZIP",
+            "10 NAME0010.ZIP      30 NAME0030.ZIP      50 NAME0050.ZIP      70 NAME0070.ZIP"}));
+  EXPECT_EQ(out.rows(22, 24),
+            (Rows{"20 NAME0020.ZIP      40 NAME0040.ZIP      60 NAME0060.ZIP      80 NAME0080.ZIP",
+                  "", kEndPrompt}));
 }
 
 TEST(SearchPages, EightyOneResultsBreakThePageWithTheCountOfQualifyingRecords) {
@@ -302,7 +296,7 @@ TEST(SearchPages, EightyOneResultsBreakThePageWithTheCountOfQualifyingRecords) {
   // its name four columns right of the number.
   EXPECT_EQ(out.row(1), kTitle);
   EXPECT_EQ(out.row(3), "81  NAME0081.ZIP");
-  EXPECT_TRUE(rowsEmpty(out.screen, 4, 23));
+  EXPECT_EQ(out.rows(4, 23), Rows(20, ""));
   EXPECT_EQ(out.row(24), kEndPrompt);
 }
 
@@ -336,7 +330,7 @@ TEST(SearchPrompts, SAtAPageBreakGoesBackToTheSearchScreenForAFreshSearch) {
     s.file("ALPHA.FLG", dataFile({}, sampleNames(200)));
     Outcome back = s.keys("5*\r" + key).run();
     EXPECT_EQ(back.rows(1, 10), searchScreen(kHelpFor8)) << key;
-    EXPECT_TRUE(rowsEmpty(back.screen, 11, 25)) << key;
+    EXPECT_EQ(back.rows(11, 25), Rows(15, "")) << key;
 
     Outcome out = s.keys("5*\r" + key + "NAME0150.ZIP\r").run();
     EXPECT_EQ(out.rows(1, 4),
@@ -408,8 +402,7 @@ TEST(MatchLengthDialog, TheNewLengthIsUsedAndSurvivesAReturnToTheMainMenu) {
   Outcome again = s.keys("5n\r12\r\r5").run();
   EXPECT_EQ(again.rows(1, 10),
             searchScreen("argument's first 12 characters.  Or you may use the asterisk"));
-  EXPECT_EQ(s.readFile("SETUP.FLG"),
-            crlf({"TELIX.USE", "", " 1000 ", " 500 ", "ENABLED", "NO", "yes", " 12 "}));
+  EXPECT_EQ(s.readFile("SETUP.FLG"), setup("12"));  // the other seven values as they were
 }
 
 TEST(MatchLengthDialog, AFractionIsKeptAsTypedAndCountsRoundedHalvesToEven) {
@@ -417,8 +410,7 @@ TEST(MatchLengthDialog, AFractionIsKeptAsTypedAndCountsRoundedHalvesToEven) {
   s.file("ALPHA.FLG", dataFile({}, kNames));
   Outcome out = s.keys("5n\r2.5\r").run();
   EXPECT_EQ(out.row(7), "argument's first 2.5 characters.  Or you may use the asterisk");
-  EXPECT_EQ(s.readFile("SETUP.FLG"),
-            crlf({"TELIX.USE", "", " 1000 ", " 500 ", "ENABLED", "NO", "yes", " 2.5 "}));
+  EXPECT_EQ(s.readFile("SETUP.FLG"), setup("2.5"));
 
   // Read back at the next choice, 2.5 compares two characters.
   Outcome search = s.keys("5ABCDEF\r").run();
