@@ -11,6 +11,7 @@
 #include "config/configuration_setup.h"
 #include "console/host_error.h"
 #include "display/data_display.h"
+#include "search/filename_search.h"
 #include "settings/settings.h"
 #include "shell/main_menu.h"
 #include "shell/quit_screen.h"
@@ -86,7 +87,9 @@ PassEnd runChoice(int choice, Services& services, Settings& settings) {
       DataDisplay(services, settings, records, DisplayEntry::MainMenu);
       break;
     case Choice::kManualEntry:  // not available yet
-    case Choice::kSearch:       // not available yet
+      break;
+    case Choice::kSearch:
+      FilenameSearch(services, settings, records);
       break;
   }
   return PassEnd::BackToMenu;

@@ -1,0 +1,18 @@
+// Main-menu choice 5: searching the alphabetical list by whole name, leading
+// characters or a pattern with one asterisk, and setting how many leading
+// characters must agree for a record to qualify.
+#pragma once
+
+#include "settings/settings.h"
+#include "store/record_list.h"
+#include "store/services.h"
+
+namespace fl {
+
+// The search from its screen to the main menu; returns when the user leaves.
+// records holds ALPHA.FLG as loaded and is not changed. A new match length is
+// kept in settings and SETUP.FLG is rewritten with it at once: raises 61 on a
+// full disk and 75 when the file may not be written (the old file stays).
+void FilenameSearch(Services& services, Settings& settings, RecordList& records);
+
+}  // namespace fl

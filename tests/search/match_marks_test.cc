@@ -1,0 +1,94 @@
+// The marking pass over a small list that holds, for each criterion, names
+// just inside and just outside it: one table of arguments and match lengths
+// against the names found, exact matches in brackets.
+#include "search/match_marks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace fl {
+namespace {
+
+const std::vector<std::string> kNames = {
+    "A",       "AB",   "AB.ZIP", "ABC",     "ABC.ARC", "ABCDEF", "ABCDEFGH.ZIP",
+    "ABX.ZIP", "AQUA", "B.ZIP",  "BAB.ZIP", "ZIP",
+};
+
+// The names a search finds, in the order found; an exact match as "[NAME]".
+std::vector<std::string> found(const std::string& argument, float matchLength) {
+  std::optional<SearchPattern> pattern = scanWildcards(argument);
+  if (!pattern) return {"two wildcards"};
+  std::vector<std::string> names;
+  for (const Match& match : markMatches(kNames, *pattern, matchLength)) {
+    const std::string& name = kNames[match.index];
+    names.push_back(match.exact ? "[" + name + "]" : name);
+  }
+  return names;
+}
+
+using Names = std::vector<std::string>;
+
+TEST(MatchMarks, FindsWholeNamesLeadingCharactersAndPatterns) {
+  struct Case {
+    std::string argument;
+    float matchLength;
+    Names names;
+  };
+  const Case cases[] = {
+      {"ABCDEF", 3, {"ABC", "ABC.ARC", "[ABCDEF]", "ABCDEFGH.ZIP"}},
+      {"ABCDEF", 8, {"[ABCDEF]", "ABCDEFGH.ZIP"}},
+      {"ABC",
+       1,
+       {"A", "AB", "AB.ZIP", "[ABC]", "ABC.ARC", "ABCDEF", "ABCDEFGH.ZIP", "ABX.ZIP", "AQUA"}},
+      {"ABC", 12, {"[ABC]", "ABC.ARC", "ABCDEF", "ABCDEFGH.ZIP"}},
+      {"ABC*", 12, {"[ABC]", "ABC.ARC", "ABCDEF", "ABCDEFGH.ZIP"}},
+      // A name shorter than the characters compared differs from them.
+      {"ABCD", 4, {"ABCDEF", "ABCDEFGH.ZIP"}},
+      {"ABCDEFGH.ZIP", 12, {"[ABCDEFGH.ZIP]"}},
+      {"NOTHING", 8, {}},
+      {".ZIP", 8, {}},
+      // "*" alone: the empty argument, which every name begins with.
+      {"*", 8, kNames},
+      {"*.ZIP", 8, {"AB.ZIP", "ABCDEFGH.ZIP", "ABX.ZIP", "B.ZIP", "BAB.ZIP"}},
+      {"AB*.ZIP", 8, {"AB.ZIP", "ABCDEFGH.ZIP", "ABX.ZIP"}},
+      // The characters before and after the asterisk may not overlap: "A"
+      // begins and ends with "A" but is shorter than the two.
+      {"A*A", 1, {"AQUA"}},
+      {"*ZIP", 1, {"AB.ZIP", "ABCDEFGH.ZIP", "ABX.ZIP", "B.ZIP", "BAB.ZIP", "ZIP"}},
+      // A fractional match length counts its characters rounded, halves to even.
+      {"ABCDEF", 2.5f, {"AB", "AB.ZIP", "ABC", "ABC.ARC", "[ABCDEF]", "ABCDEFGH.ZIP", "ABX.ZIP"}},
+      {"ABCDEF", 3.5f, {"[ABCDEF]", "ABCDEFGH.ZIP"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(found(c.argument, c.matchLength), c.names)
+        << c.argument << " with match length " << c.matchLength;
+  }
+}
+
+TEST(MatchMarks, EveryNameEqualToTheArgumentIsExact) {
+  const std::vector<std::string> twice = {"ABC", "ABC", "ABCD"};
+  EXPECT_EQ(markMatches(twice, SearchPattern{"ABC", 0}, 3),
+            (std::vector<Match>{{0, true}, {1, true}, {2, false}}));
+  // A wildcard match is never shown as exact, even for the whole name.
+  EXPECT_EQ(markMatches(twice, SearchPattern{"A*C", 2}, 3),
+            (std::vector<Match>{{0, false}, {1, false}}));
+}
+
+TEST(MatchMarks, ComparisonLengthIsTheShorterOfTheTwoRoundedHalvesToEven) {
+  struct Case {
+    float matchLength;
+    std::size_t argumentLength;
+    std::size_t compared;
+  };
+  const Case cases[] = {{8, 3, 3},    {3, 6, 3},    {12, 12, 12}, {1, 5, 1},   {8, 0, 0},
+                        {2.5f, 6, 2}, {3.5f, 6, 4}, {2.4f, 6, 2}, {2.6f, 6, 3}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(comparisonLength(c.matchLength, c.argumentLength), c.compared)
+        << c.matchLength << " and " << c.argumentLength;
+  }
+}
+
+}  // namespace
+}  // namespace fl
