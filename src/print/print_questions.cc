@@ -3,6 +3,8 @@
 // destination and margin questions ask again below.
 #include "print/print_questions.h"
 
+#include <initializer_list>
+
 #include "console/keys.h"
 
 namespace fl {
@@ -10,6 +12,10 @@ namespace fl {
 namespace {
 
 constexpr int kHighestMargin = 6;
+
+void printLines(Console& console, std::initializer_list<const char*> lines) {
+  for (const char* line : lines) console.printText(line);
+}
 
 // "Enter choice (Default = 1)": a key of no digit value means 1. The value is
 // echoed as a number behind the prompt; the line goes on.
@@ -27,16 +33,11 @@ ReportList askList(Console& console) {
     console.setVideo(Video::Reverse);
     console.printText(" Fetchledger Data Printer ");
     console.setVideo(Video::Normal);
-    console.printText("");
-    console.printText("");
-    console.printText("Print which list?");
-    console.printText("1. Alphabetical list");
-    console.printText("2. Extension list");
-    console.printText("");
+    printLines(console,
+               {"", "", "Print which list?", "1. Alphabetical list", "2. Extension list", ""});
     int value = askNumberedChoice(console);
     if (value == 1 || value == 2) {
-      console.printText("");
-      console.printText("");
+      printLines(console, {"", ""});
       return value == 1 ? ReportList::Alphabetical : ReportList::Extension;
     }
     console.beep();
@@ -45,19 +46,15 @@ ReportList askList(Console& console) {
 
 bool askToPrinter(Console& console) {
   for (;;) {
-    console.printText("");
-    console.printText("Send output where?");
-    console.printText("1. Printer (LPT1) and disk");
-    console.printText("2. Disk only");
-    console.printText("");
+    printLines(console,
+               {"", "Send output where?", "1. Printer (LPT1) and disk", "2. Disk only", ""});
     int value = askNumberedChoice(console);
     if (value == 1 || value == 2) {
       console.printText("");
       return value == 1;
     }
     console.beep();
-    console.printText("");
-    console.printText("");
+    printLines(console, {"", ""});
   }
 }
 

@@ -110,9 +110,9 @@ TEST(PrintQuestions, AnotherDigitAtTheListQuestionBeepsAndStartsAgainOnAClearedS
 }
 
 TEST(PrintQuestions, AnotherDigitAtTheDestinationQuestionBeepsAndAsksAgainBelow) {
-  Scenario t;
-  withBothLists(t);
-  Outcome again = t.keys("613").run();
+  Scenario s;
+  withBothLists(s);
+  Outcome again = s.keys("613").run();
   EXPECT_EQ(again.bells, 1);
   EXPECT_EQ(again.rows(15, 22), (std::vector<std::string>{
                                     "Enter choice (Default = 1) 3",
@@ -125,7 +125,7 @@ TEST(PrintQuestions, AnotherDigitAtTheDestinationQuestionBeepsAndAsksAgainBelow)
                                     "Enter choice (Default = 1)",
                                 }));
   // The margin question comes on the bottom row, the screen scrolled by one.
-  Outcome chosen = t.keys("6132").run();
+  Outcome chosen = s.keys("6132").run();
   EXPECT_EQ(chosen.rows(21, 25), (std::vector<std::string>{
                                      "Enter choice (Default = 1) 2",
                                      "",
