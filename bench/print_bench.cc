@@ -53,36 +53,51 @@ void BM_BuildReportInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildReportInMemory)->Unit(benchmark::kMillisecond);
 
+// A temporary folder for one benchmark, removed with everything in it.
+class ScratchFolder {
+ public:
+  ScratchFolder() : path_((std::filesystem::temp_directory_path() / "fetchledger-bench-XXXXXX")) {
+    std::string pattern = path_.string();
+    made_ = mkdtemp(pattern.data()) != nullptr;
+    path_ = pattern;
+  }
+  ~ScratchFolder() {
+    if (made_) std::filesystem::remove_all(path_);
+  }
+  bool made() const { return made_; }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  bool made_ = false;
+};
+
 // Choice 6 after its questions, on the disk of this machine: list 1, disk only,
 // no margin. A report from the run before is there to be backed up.
 void BM_PrintRunOnDisk(benchmark::State& state) {
-  std::string folder =
-      (std::filesystem::temp_directory_path() / "fetchledger-bench-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) {
+  ScratchFolder folder;
+  if (!folder.made()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  {
-    std::unique_ptr<fl::HostFiles> files = fl::makePosixFiles(folder);
-    std::unique_ptr<fl::HostShell> shell = fl::makeBuiltinShell(*files);
-    fl::RecordList list;
-    list.names = catalogue();
-    fl::WriteListFile(*files, fl::kAlphaFileName, kStamp, list);
-    fl::Settings settings;
-    settings.maxRecords = static_cast<float>(kNames);
-    fl::FixedClock clock(fl::DateTime{2026, 12, 12, 10, 30, 0});
-    for (auto _ : state) {
-      fl::ScriptedTerminal terminal("120");
-      fl::Console console(terminal, clock);
-      fl::Services services(console, *files, *shell);
-      fl::RecordList records;
-      records.makeRoom(kNames);
-      fl::PrintRun(services, settings, records);
-    }
-    state.counters["report_bytes"] =
-        static_cast<double>(std::filesystem::file_size(folder + "/ALPHAPRN.FLG"));
+  std::unique_ptr<fl::HostFiles> files = fl::makePosixFiles(folder.path());
+  std::unique_ptr<fl::HostShell> shell = fl::makeBuiltinShell(*files);
+  fl::RecordList list;
+  list.names = catalogue();
+  fl::WriteListFile(*files, fl::kAlphaFileName, kStamp, list);
+  fl::Settings settings;
+  settings.maxRecords = static_cast<float>(kNames);
+  fl::FixedClock clock(fl::DateTime{2026, 12, 12, 10, 30, 0});
+  for (auto _ : state) {
+    fl::ScriptedTerminal terminal("120");
+    fl::Console console(terminal, clock);
+    fl::Services services(console, *files, *shell);
+    fl::RecordList records;
+    records.makeRoom(kNames);
+    fl::PrintRun(services, settings, records);
   }
-  std::filesystem::remove_all(folder);
+  state.counters["report_bytes"] =
+      static_cast<double>(std::filesystem::file_size(folder.path() / "ALPHAPRN.FLG"));
 }
 BENCHMARK(BM_PrintRunOnDisk)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -29,6 +29,7 @@ const std::vector<std::string> kExtenNames = {"B.ARC", "C.TXT", "A.ZIP"};
 const std::string kMenuPrompt = std::string(32, ' ') + "Enter choice:";
 const std::string kOneCopied = "        1 file(s) copied";
 const std::string kNoneCopied = "        0 file(s) copied";
+const std::string kPreviousReport = "previous report\r\n";
 
 const std::vector<std::string> kListQuestion = {
     " Fetchledger Data Printer",
@@ -65,29 +66,6 @@ TEST(PrintQuestions, TheListQuestionOnATitledScreen) {
   EXPECT_EQ(out.cursorColumn(), 27);
 }
 
-TEST(PrintQuestions, TheDestinationAndMarginQuestionsFollowBelow) {
-  Scenario s;
-  withBothLists(s);
-  Outcome out = s.keys("621").run();
-  EXPECT_EQ(out.rows(8, 19), (std::vector<std::string>{
-                                 "Enter choice (Default = 1) 2",
-                                 "",
-                                 "",
-                                 "Send output where?",
-                                 "1. Printer (LPT1) and disk",
-                                 "2. Disk only",
-                                 "",
-                                 "Enter choice (Default = 1) 1",
-                                 "",
-                                 "Output file is EXTENPRN.FLG in ASCII format.",
-                                 "",
-                                 "Enter top margin (0-6 lines) or (A)bort:",
-                             }));
-  EXPECT_EQ(out.cursorRow(), 19);
-  EXPECT_EQ(out.cursorColumn(), 41);
-  EXPECT_EQ(out.bells, 0);
-}
-
 TEST(PrintQuestions, KeysWithoutADigitValueChooseTheAlphabeticalList) {
   for (std::string key : {"1", "\r", "0", "x", " "}) {
     Scenario s;
@@ -109,53 +87,86 @@ TEST(PrintQuestions, AnotherDigitAtTheListQuestionBeepsAndStartsAgainOnAClearedS
   EXPECT_EQ(out.rows(9, 24), std::vector<std::string>(16, ""));
 }
 
-TEST(PrintQuestions, AnotherDigitAtTheDestinationQuestionBeepsAndAsksAgainBelow) {
-  Scenario s;
-  withBothLists(s);
-  Outcome again = s.keys("613").run();
-  EXPECT_EQ(again.bells, 1);
-  EXPECT_EQ(again.rows(15, 22), (std::vector<std::string>{
-                                    "Enter choice (Default = 1) 3",
-                                    "",
-                                    "",
-                                    "Send output where?",
-                                    "1. Printer (LPT1) and disk",
-                                    "2. Disk only",
-                                    "",
-                                    "Enter choice (Default = 1)",
-                                }));
-  // The margin question comes on the bottom row, the screen scrolled by one.
-  Outcome chosen = s.keys("6132").run();
-  EXPECT_EQ(chosen.rows(21, 25), (std::vector<std::string>{
-                                     "Enter choice (Default = 1) 2",
-                                     "",
-                                     "Output file is ALPHAPRN.FLG in ASCII format.",
-                                     "",
-                                     "Enter top margin (0-6 lines) or (A)bort:",
-                                 }));
-}
-
-TEST(PrintQuestions, AMarginAboveSixBeepsAndIsAskedAgain) {
-  Scenario s;
-  withBothLists(s);
-  Outcome out = s.keys("6127").run();
-  EXPECT_EQ(out.bells, 1);
-  EXPECT_EQ(out.rows(19, 21), (std::vector<std::string>{
-                                  "Enter top margin (0-6 lines) or (A)bort: 7",
-                                  "",
-                                  "Enter top margin (0-6 lines) or (A)bort:",
-                              }));
-  EXPECT_FALSE(s.hasFile("ALPHAPRN.FLG"));
+// The destination and margin questions follow below the list question; after
+// a wrong digit they beep and are asked again below, the screen scrolling up
+// once the bottom row is reached.
+TEST(PrintQuestions, TheLaterQuestionsFollowBelowAndAreAskedAgainAfterAWrongDigit) {
+  const struct {
+    const char* keys;
+    int bells;
+    int firstRow;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"621",
+       0,
+       8,
+       {
+           "Enter choice (Default = 1) 2",
+           "",
+           "",
+           "Send output where?",
+           "1. Printer (LPT1) and disk",
+           "2. Disk only",
+           "",
+           "Enter choice (Default = 1) 1",
+           "",
+           "Output file is EXTENPRN.FLG in ASCII format.",
+           "",
+           "Enter top margin (0-6 lines) or (A)bort:",
+       }},
+      {"613",
+       1,
+       15,
+       {
+           "Enter choice (Default = 1) 3",
+           "",
+           "",
+           "Send output where?",
+           "1. Printer (LPT1) and disk",
+           "2. Disk only",
+           "",
+           "Enter choice (Default = 1)",
+       }},
+      {"6132",
+       1,
+       21,
+       {
+           "Enter choice (Default = 1) 2",
+           "",
+           "Output file is ALPHAPRN.FLG in ASCII format.",
+           "",
+           "Enter top margin (0-6 lines) or (A)bort:",
+       }},
+      {"6127",
+       1,
+       19,
+       {
+           "Enter top margin (0-6 lines) or (A)bort: 7",
+           "",
+           "Enter top margin (0-6 lines) or (A)bort:",
+       }},
+  };
+  for (const auto& c : cases) {
+    Scenario s;
+    withBothLists(s);
+    Outcome out = s.keys(c.keys).run();
+    const int lastRow = c.firstRow + static_cast<int>(c.rows.size()) - 1;
+    EXPECT_EQ(out.rows(c.firstRow, lastRow), c.rows) << c.keys << "\n" << out.text();
+    EXPECT_EQ(out.cursorRow(), lastRow) << c.keys;
+    EXPECT_EQ(out.cursorColumn(), static_cast<int>(c.rows.back().size()) + 1) << c.keys;
+    EXPECT_EQ(out.bells, c.bells) << c.keys;
+    EXPECT_FALSE(s.hasFile("ALPHAPRN.FLG") || s.hasFile("EXTENPRN.FLG")) << c.keys;
+  }
 }
 
 TEST(PrintQuestions, AbortAtTheMarginReturnsToTheMenuTouchingNoFile) {
   for (std::string key : {"a", "A"}) {
     Scenario s;
-    s.file("ALPHAPRN.FLG", "previous report\r\n");  // and no data file at all
+    s.file("ALPHAPRN.FLG", kPreviousReport);  // and no data file at all
     Outcome out = s.keys("612" + key).run();
     EXPECT_EQ(out.row(22), kMenuPrompt) << out.text();
     EXPECT_EQ(out.bells, 0);
-    EXPECT_EQ(s.readFile("ALPHAPRN.FLG"), "previous report\r\n");
+    EXPECT_EQ(s.readFile("ALPHAPRN.FLG"), kPreviousReport);
     EXPECT_FALSE(s.hasFile("ALPHAPRN.BAK"));
   }
 }
@@ -168,10 +179,19 @@ TEST(PrintQuestions, TheMarginKeyIsEchoedAsANumber) {
   EXPECT_EQ(s.keysLeft(), 0u);
 }
 
+// Enter at a refusal's prompt leads back to the menu; the previous report is
+// neither replaced nor backed up.
+void expectMenuAndPreviousReportKept(Scenario& s) {
+  Outcome back = s.keys("6120\r").run();
+  EXPECT_EQ(back.row(22), kMenuPrompt);
+  EXPECT_EQ(s.readFile("ALPHAPRN.FLG"), kPreviousReport);
+  EXPECT_FALSE(s.hasFile("ALPHAPRN.BAK"));
+}
+
 TEST(PrintRefusals, AnotherVersionsFileIsRefusedWithTheLoadsScreen) {
   Scenario s;
   s.file("ALPHA.FLG", dataFile(kStamp, kAlphaNames, "Fetchledger v1.9"))
-      .file("ALPHAPRN.FLG", "previous report\r\n");
+      .file("ALPHAPRN.FLG", kPreviousReport);
   Outcome out = s.keys("6120").run();
   EXPECT_EQ(out.rows(1, 5), (std::vector<std::string>{
                                 "The current data file is not compatible with version 2.4.",
@@ -180,16 +200,13 @@ TEST(PrintRefusals, AnotherVersionsFileIsRefusedWithTheLoadsScreen) {
                                 "",
                                 "Hit <Enter>",
                             }));
-  Outcome back = s.keys("6120\r").run();
-  EXPECT_EQ(back.row(22), kMenuPrompt);
-  EXPECT_EQ(s.readFile("ALPHAPRN.FLG"), "previous report\r\n");
-  EXPECT_FALSE(s.hasFile("ALPHAPRN.BAK"));
+  expectMenuAndPreviousReportKept(s);
 }
 
 TEST(PrintRefusals, AListBeyondTheCapacityIsRefusedInPrintsOwnWords) {
   Scenario s;
   std::vector<std::string> names(1500, "A.ZIP");
-  s.file("ALPHA.FLG", dataFile(kStamp, names)).file("ALPHAPRN.FLG", "previous report\r\n");
+  s.file("ALPHA.FLG", dataFile(kStamp, names)).file("ALPHAPRN.FLG", kPreviousReport);
   Outcome out = s.keys("6120").run();
   EXPECT_EQ(out.rows(1, 6), std::vector<std::string>(6, ""));
   EXPECT_EQ(out.rows(7, 10),
@@ -200,10 +217,7 @@ TEST(PrintRefusals, AListBeyondTheCapacityIsRefusedInPrintsOwnWords) {
                 "Hit <Enter>",
             }));
   EXPECT_EQ(out.bells, 1);
-  Outcome back = s.keys("6120\r").run();
-  EXPECT_EQ(back.row(22), kMenuPrompt);
-  EXPECT_EQ(s.readFile("ALPHAPRN.FLG"), "previous report\r\n");
-  EXPECT_FALSE(s.hasFile("ALPHAPRN.BAK"));
+  expectMenuAndPreviousReportKept(s);
 }
 
 TEST(PrintRefusals, AListAtTheCapacityIsPrinted) {
@@ -259,10 +273,10 @@ TEST(PrintReport, ASecondRunKeepsThePreviousReportAsTheBackUp) {
 TEST(PrintReport, AFullDiskKeepsThePreviousReportWhole) {
   Scenario s;
   withBothLists(s);
-  s.file("ALPHAPRN.FLG", "previous report\r\n");
+  s.file("ALPHAPRN.FLG", kPreviousReport);
   Outcome out = s.diskFullAfter(40).keys("6120").run();
   EXPECT_NE(out.text().find("ERROR: Disk full."), std::string::npos) << out.text();
-  EXPECT_EQ(s.readFile("ALPHAPRN.FLG"), "previous report\r\n");
+  EXPECT_EQ(s.readFile("ALPHAPRN.FLG"), kPreviousReport);
 }
 
 // The end of a run, before the main menu clears it.
