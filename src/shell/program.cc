@@ -11,6 +11,7 @@
 #include "config/configuration_setup.h"
 #include "console/host_error.h"
 #include "display/data_display.h"
+#include "print/print_run.h"
 #include "search/filename_search.h"
 #include "settings/settings.h"
 #include "shell/main_menu.h"
@@ -72,7 +73,10 @@ PassEnd runChoice(int choice, Services& services, Settings& settings) {
   }
   RecordList records;
   sizeLists(settings, records);
-  if (choice == Choice::kPrint) return PassEnd::BackToMenu;  // not available yet
+  if (choice == Choice::kPrint) {
+    PrintRun(services, settings, records);
+    return PassEnd::BackToMenu;
+  }
 
   if (LoadListFile(services, settings, records, kAlphaFileName) == LoadOutcome::Refused) {
     return PassEnd::BackToMenu;

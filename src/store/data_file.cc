@@ -112,6 +112,11 @@ std::optional<double> wholeRecordCount(const std::string& field) {
 
 LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordList& records,
                          const std::string& fileName) {
+  return LoadListFile(services, settings, records, fileName, showOverCapacity);
+}
+
+LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordList& records,
+                         const std::string& fileName, OverCapacityScreen overCapacity) {
   Console& console = services.console;
   FieldReader reader = openRead(services.files, fileName);
   if (!isVersion2Header(reader.readField())) {
@@ -123,7 +128,7 @@ LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordLis
   LastEntryStamp stamp = readStamp(reader);
   double count = readCount(reader);
   if (count > settings.maxRecords) {
-    showOverCapacity(console, fileName, count, settings.maxRecords);
+    overCapacity(console, fileName, count, settings.maxRecords);
     return LoadOutcome::Refused;
   }
   readNames(reader, count, records);

@@ -39,6 +39,17 @@ bool isVersion2Header(const std::string& header);
 // one, so anything else means a damaged file. Raises nothing.
 std::optional<double> wholeRecordCount(const std::string& field);
 
+// The screen that refuses a list file holding more names than the capacity
+// setting allows, told the file's name, its count and the capacity. Returns
+// when the user is done with it.
+using OverCapacityScreen = void (*)(Console& console, const std::string& fileName, double count,
+                                    float capacity);
+
+// As LoadListFile, with a screen of the caller's own for a list beyond the
+// capacity (the print run words it its own way). Raises what LoadListFile raises.
+LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordList& records,
+                         const std::string& fileName, OverCapacityScreen overCapacity);
+
 // Replaces the file with the header "Fetchledger v2.4", the stamp, the count
 // and the names. Raises 61 on a full disk (the old file stays whole).
 void WriteListFile(HostFiles& files, const std::string& fileName, LastEntryStamp stamp,

@@ -1,0 +1,18 @@
+// Main-menu choice 6: a paginated report of the alphabetical or the extension
+// list, written to ALPHAPRN.FLG or EXTENPRN.FLG and, on request, copied to the
+// printer.
+#pragma once
+
+#include "settings/settings.h"
+#include "store/record_list.h"
+#include "store/services.h"
+
+namespace fl {
+
+// The print run from its first question to the main menu; records is the empty
+// list sized from the capacity setting, filled here from the chosen file.
+// Raises 53 for a missing data file, 62 for one shorter than its count, 61 when
+// the disk fills while the report is written (the previous report stays whole).
+void PrintRun(Services& services, const Settings& settings, RecordList& records);
+
+}  // namespace fl
