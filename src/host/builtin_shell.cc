@@ -160,15 +160,31 @@ class BuiltinShell : public HostShell {
     console.printText(kOneCopied);
   }
 
+  // A printer that cannot print stops the command until a key is pressed, as
+  // the device error of old did, so that its message is read before the
+  // program goes on (and, as a rule, clears the screen).
   void print(const std::string& contents, Console& console) {
     std::vector<std::string> command = printerCommand();
     if (command.empty()) {
       console.printText("No printer is set up (set FETCHLEDGER_PRINTER).");
+      waitForAKey(console);
       return;
     }
     PrinterOutcome outcome = sendToPrinter(command, contents);
     showMessages(outcome.messages, console);
-    console.printText(outcome.succeeded ? kOneCopied : kNoneCopied);
+    if (outcome.succeeded) {
+      console.printText(kOneCopied);
+      return;
+    }
+    console.printText("The printer command " + command.front() + " did not print the file.");
+    console.printText(kNoneCopied);
+    waitForAKey(console);
+  }
+
+  static void waitForAKey(Console& console) {
+    console.printText("Press any key to continue . . .", End::Stay);
+    console.readKey();
+    console.printText("");
   }
 
   // What the printer command said, a screenful at most, line by line.

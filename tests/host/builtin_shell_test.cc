@@ -297,15 +297,19 @@ TEST_F(PrinterTest, SendsTheFileToThePrinterCommandOnItsStandardInput) {
   EXPECT_EQ(printed(console_), (std::vector<std::string>{kOneCopied, kOneCopied}));
 }
 
-TEST_F(PrinterTest, ShowsWhatThePrinterCommandSays) {
+TEST_F(PrinterTest, ShowsWhatThePrinterCommandSaysAndWaitsForAKeyWhenItFails) {
   // The command's words are never read by a shell: ';' stays an argument.
   ScopedEnvironment printer("FETCHLEDGER_PRINTER", "sh-is-never-used;touch " + (folder_ / "X"));
+  screen_.terminal.addKeys("x");
   run("copy alphaprn.flg lpt1");
   EXPECT_FALSE(folder_.entries().count("X"));
   std::vector<std::string> rows = printed(console_);
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 4u);
   EXPECT_NE(rows[0].find("sh-is-never-used;touch"), std::string::npos) << rows[0];
-  EXPECT_EQ(rows[1], kNoneCopied);
+  EXPECT_EQ(rows[1], "The printer command sh-is-never-used;touch did not print the file.");
+  EXPECT_EQ(rows[2], kNoneCopied);
+  EXPECT_EQ(rows[3], "Press any key to continue . . .");
+  EXPECT_EQ(screen_.keysLeft(), 0u);
 }
 
 TEST_F(PrinterTest, APrinterThatStopsReadingEarlyDoesNotHurtTheProgram) {
@@ -317,17 +321,23 @@ TEST_F(PrinterTest, APrinterThatStopsReadingEarlyDoesNotHurtTheProgram) {
 
 TEST_F(PrinterTest, AFailingPrinterCommandCopiesNothing) {
   ScopedEnvironment printer("FETCHLEDGER_PRINTER", "false");
+  screen_.terminal.addKeys("x");
   run("copy alphaprn.flg lpt1");
-  EXPECT_EQ(printed(console_), (std::vector<std::string>{kNoneCopied}));
+  EXPECT_EQ(printed(console_),
+            (std::vector<std::string>{"The printer command false did not print the file.",
+                                      kNoneCopied, "Press any key to continue . . ."}));
 }
 
 TEST_F(PrinterTest, WithoutAPrinterCommandItSaysHowToSetOneUp) {
   TempFolder emptyPath;
   ScopedEnvironment noPrinter("FETCHLEDGER_PRINTER", std::nullopt);
   ScopedEnvironment path("PATH", emptyPath.path());
+  screen_.terminal.addKeys("x");
   run("copy alphaprn.flg lpt1");
   EXPECT_EQ(printed(console_),
-            (std::vector<std::string>{"No printer is set up (set FETCHLEDGER_PRINTER)."}));
+            (std::vector<std::string>{"No printer is set up (set FETCHLEDGER_PRINTER).",
+                                      "Press any key to continue . . ."}));
+  EXPECT_EQ(screen_.keysLeft(), 0u);
 }
 
 }  // namespace

@@ -283,9 +283,10 @@ TEST(PrintReport, AFullDiskKeepsThePreviousReportWhole) {
 class PrintRunEnd : public testing::Test {
  protected:
   PrintRunEnd() { step_.writeFile("ALPHA.FLG", dataFile(kStamp, kAlphaNames)); }
-  // Runs the print of the alphabetical list with the destination key given.
+  // Runs the print of the alphabetical list with the destination key given
+  // (and any keys after it).
   void print(const std::string& destination) {
-    step_.keys("1" + destination + "0");
+    step_.keys("1" + destination.substr(0, 1) + "0" + destination.substr(1));
     PrintRun(step_.services(), step_.settings, step_.records);
     EXPECT_EQ(step_.keysLeft(), 0u);
   }
@@ -328,23 +329,32 @@ TEST_F(PrintRunEnd, ThePrinterIsSentTheReportFileForTheFirstDestinationOnly) {
                                 }));
 }
 
+// A printer that cannot print says so and waits for a key, so that the
+// message is read before the main menu comes back.
 TEST_F(PrintRunEnd, WithoutAPrinterTheRunSaysSoAndEndsNormally) {
   TempFolder emptyPath;
   ScopedEnvironment noPrinter("FETCHLEDGER_PRINTER", std::nullopt);
   ScopedEnvironment path("PATH", emptyPath.path());
-  print("1");
-  EXPECT_EQ(step_.rows(22, 24), (std::vector<std::string>{
+  print("1x");
+  EXPECT_EQ(step_.rows(21, 24), (std::vector<std::string>{
                                     "",
                                     "",
                                     "No printer is set up (set FETCHLEDGER_PRINTER).",
+                                    "Press any key to continue . . .",
                                 }));
   EXPECT_TRUE(step_.hasFile("ALPHAPRN.FLG"));
 }
 
 TEST_F(PrintRunEnd, AFailingPrinterCommandCopiesNothingAndTheRunEndsNormally) {
   ScopedEnvironment printer("FETCHLEDGER_PRINTER", "false");
-  print("1");
-  EXPECT_EQ(step_.rows(22, 24), (std::vector<std::string>{"", "", kNoneCopied}));
+  print("1x");
+  EXPECT_EQ(step_.rows(20, 24), (std::vector<std::string>{
+                                    "",
+                                    "",
+                                    "The printer command false did not print the file.",
+                                    kNoneCopied,
+                                    "Press any key to continue . . .",
+                                }));
   EXPECT_TRUE(step_.hasFile("ALPHAPRN.FLG"));
 }
 
