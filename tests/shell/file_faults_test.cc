@@ -7,6 +7,7 @@
 // file left beside it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -99,6 +100,8 @@ void sweep(const WritePath& path) {
     expectWholeFiles(s, before, after, at);
   }
 
+  std::printf("[ faults ] %s: disk full at %zu points over %ju bytes, %zu opens refused\n",
+              path.what, fillPoints(total).size(), total, path.rewritten.size());
   for (const std::string& name : path.rewritten) {
     Scenario s;
     path.prepare(s);
@@ -130,6 +133,47 @@ void listsWithBackUps(Scenario& s) {
 
 TEST(FileFaults, UpdateOfBothListsWithBackUps) {
   sweep({"update", listsWithBackUps, "1", {"ALPHA.FLG", "EXTEN.FLG", "ALPHA.BAK", "EXTEN.BAK"}});
+}
+
+// ---- The Configuration Setup and the conversion of an old data file -------------
+
+void shippedSettings(Scenario& s) {
+  s.file("ALPHA.FLG", dataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
+}
+
+TEST(FileFaults, SettingsSavedFromTheConfigurationSetup) {
+  // The switch turned twice (a change all the same), then "6. Save configuration".
+  sweep({"configuration save", shippedSettings, "336", {"SETUP.FLG"}});
+}
+
+void oldFileWithBackUps(Scenario& s) {
+  s.file("SETUP.FLG", setupFile({.backupBeforeUpdate = "YES", .askBackupName = "no"}));
+  s.file("ALPHA.FLG", dataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
+  s.file("EXTEN.FLG", dataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
+  s.file("FTLG.FLG", crlf({"FTLG data file", " 3 ", "OLD.ZIP", "new.arc", "OLD.ZIP"}));
+}
+
+TEST(FileFaults, ConversionOfAnOldDataFileWithBackUps) {
+  sweep({"conversion",
+         oldFileWithBackUps,
+         "35\r",
+         {"ALPHA.FLG", "EXTEN.FLG", "ALPHA.BAK", "EXTEN.BAK"}});
+}
+
+// ---- The search's match length and the print run -----------------------------------
+
+TEST(FileFaults, MatchLengthSavedFromTheSearch) {
+  sweep({"match length", shippedSettings, "5N\r3\r", {"SETUP.FLG"}});
+}
+
+void previousReport(Scenario& s) {
+  s.file("ALPHA.FLG", dataFile({930101, 120000}, sampleNames(260)));
+  s.file("ALPHAPRN.FLG", "the previous report\r\n");
+}
+
+TEST(FileFaults, ReportAndTheBackUpOfThePreviousOne) {
+  // The alphabetical list, to disk only, no top margin.
+  sweep({"print", previousReport, "6120", {"ALPHAPRN.FLG", "ALPHAPRN.BAK"}});
 }
 
 }  // namespace
