@@ -64,12 +64,15 @@ void expectWholeFiles(const Scenario& s, const Files& before, const Files& after
   }
 }
 
-// The byte counts at which the disk fills: every one of the first 64, then
-// 64 spread over the rest of the run's writes.
+// The byte counts at which the disk fills: every one of the first 512, then
+// 256 spread over the rest of the run's writes.
 std::vector<std::uintmax_t> fillPoints(std::uintmax_t total) {
+  constexpr std::uintmax_t kEvery = 512, kSpread = 256;
   std::set<std::uintmax_t> points;
-  for (std::uintmax_t n = 0; n < total && n < 64; ++n) points.insert(n);
-  for (std::uintmax_t i = 0; i < 64 && total > 64; ++i) points.insert(64 + i * (total - 64) / 64);
+  for (std::uintmax_t n = 0; n < total && n < kEvery; ++n) points.insert(n);
+  for (std::uintmax_t i = 0; i < kSpread && total > kEvery; ++i) {
+    points.insert(kEvery + i * (total - kEvery) / kSpread);
+  }
   return {points.begin(), points.end()};
 }
 
