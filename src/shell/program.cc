@@ -10,6 +10,7 @@
 
 #include "console/host_error.h"
 #include "display/data_display.h"
+#include "entry/manual_entry_session.h"
 #include "settings/settings.h"
 #include "shell/main_menu.h"
 #include "shell/quit_screen.h"
@@ -83,8 +84,10 @@ PassEnd runChoice(int choice, Services& services, Settings& settings) {
     case Choice::kDisplay:
       DataDisplay(services, settings, records, DisplayEntry::MainMenu);
       break;
-    case Choice::kManualEntry:  // not available yet
-    case Choice::kSearch:       // not available yet
+    case Choice::kManualEntry:
+      ManualEntrySession(services, settings, records);
+      break;
+    case Choice::kSearch:  // not available yet
       break;
   }
   return PassEnd::BackToMenu;
