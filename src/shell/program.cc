@@ -11,6 +11,7 @@
 #include "config/configuration_setup.h"
 #include "console/host_error.h"
 #include "display/data_display.h"
+#include "entry/manual_entry_session.h"
 #include "print/print_run.h"
 #include "search/filename_search.h"
 #include "settings/settings.h"
@@ -90,7 +91,8 @@ PassEnd runChoice(int choice, Services& services, Settings& settings) {
     case Choice::kDisplay:
       DataDisplay(services, settings, records, DisplayEntry::MainMenu);
       break;
-    case Choice::kManualEntry:  // not available yet
+    case Choice::kManualEntry:
+      ManualEntrySession(services, settings, records);
       break;
     case Choice::kSearch:
       FilenameSearch(services, settings, records);

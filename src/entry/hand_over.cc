@@ -1,0 +1,71 @@
+// The hand-over of a manual entry to the merges: pass 1 over the alphabetical
+// list, pass 2 over the extension list with the names that TEMP.FLG carried
+// across, and the closing prompt. Nothing is written before this point, and
+// every write replaces its file whole.
+#include "entry/hand_over.h"
+
+#include "store/capacity_exceeded.h"
+#include "store/data_file.h"
+#include "store/merge.h"
+
+namespace fl {
+namespace {
+
+void closeWith(Console& console, const char* prompt) {
+  console.printText(prompt, End::Stay);
+  console.readKey();
+}
+
+// Pass 2: EXTEN.FLG loaded, the carried names appended from TEMP.FLG, ordered
+// by extension and written.
+void extensionPass(Services& services, const Settings& settings, RecordList& records,
+                   MergeSession& session) {
+  Console& console = services.console;
+  session.runningNewCount = 0;
+  console.printText("");
+  console.printText(std::string("Reading ") + kExtenFileName);
+  if (LoadListFile(services, settings, records, kExtenFileName) == LoadOutcome::Refused) return;
+  const long onDisk = records.count();
+  const long carried = session.carriedCount;
+  if (!appendTempFile(services, records, carried)) {
+    CapacityExceeded(console, settings.maxRecords);
+    return;
+  }
+  printSortingMessage(console, session, onDisk, carried, true);
+  MergeResult result = ExtenMerge(services, settings, records, session, carried, false,
+                                  records.stamp, MergeSource::ManualEntry);
+  console.printText("");
+  closeWith(console, result == MergeResult::NoNewFilenames
+                         ? "No new filenames were encountered.  Hit any key: "
+                         : "Manual entry completed.  Hit any key: ");
+}
+
+}  // namespace
+
+void HandOverToMerge(Services& services, const Settings& settings, RecordList& records,
+                     const std::vector<std::string>& typed) {
+  records.names.insert(records.names.end(), typed.begin(), typed.end());
+  MergeSession session;
+  MergeResult result =
+      AlphaMerge(services, settings, records, session, static_cast<long>(typed.size()), false,
+                 records.stamp, MergeSource::ManualEntry);
+  switch (result) {
+    case MergeResult::BackToMenu:
+    case MergeResult::NoNewFilenames:  // an extension merge's ending; not met here
+      return;
+    case MergeResult::NothingNewPass2:
+      extensionPass(services, settings, records, session);
+      return;
+    case MergeResult::Written:
+      break;
+  }
+  if (settings.sortByExtension) {
+    extensionPass(services, settings, records, session);
+    return;
+  }
+  services.console.printText("");
+  services.console.printText("");
+  closeWith(services.console, "Manual entry completed.  Hit any key: ");
+}
+
+}  // namespace fl

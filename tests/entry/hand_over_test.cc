@@ -1,0 +1,172 @@
+// The end of a manual entry on the virtual screen: the confirmed names go
+// through both merges (through TEMP.FLG into the extension list), and the
+// files, their stamps and the closing messages are read back for each ending.
+#include <gtest/gtest.h>
+
+#include "entry/entry_fixture.h"
+
+namespace fl::test {
+namespace {
+
+const LastEntryStamp kAlphaStamp{930415, 93000};
+const LastEntryStamp kExtenStamp{930410, 120000};  // behind: each list keeps its own
+const std::string kChoicesY = "or (M)ore entries, (R)elist, or (A)bort: Y";
+const std::string kCompleted = "Manual entry completed.  Hit any key:";
+
+// Types the names, ends the input and confirms them at the review.
+std::string confirmed(const std::vector<std::string>& names) { return "4" + typed(names) + "\ry"; }
+
+// The rows from the review's answer down to the last one written.
+std::vector<std::string> fromAnswer(const Outcome& out) {
+  int first = 1;
+  while (first < 25 && out.row(first) != kChoicesY) ++first;
+  int last = 25;
+  while (last > first && out.row(last).empty()) --last;
+  return out.rows(first, last);
+}
+
+TEST(HandOver, TypedNamesReachBothListsWithTheStampsTheyHad) {
+  Scenario s;
+  s.file("ALPHA.FLG", dataFile(kAlphaStamp, {"A.ARC", "B.ZIP"}));
+  s.file("EXTEN.FLG", dataFile(kExtenStamp, {"A.ARC", "B.ZIP"}));
+  Outcome out = s.keys(confirmed({"c.gif", "a.zip"})).run();
+  EXPECT_EQ(fromAnswer(out), (std::vector<std::string>{
+                                 kChoicesY,
+                                 "",
+                                 "Sorting 2 records on disk plus 2 new entries alphabetically....",
+                                 "",
+                                 "",
+                                 "Reading EXTEN.FLG",
+                                 "Sorting 2 records on disk plus 2 new entries by extension....",
+                                 "",
+                                 "",
+                                 "",
+                                 kCompleted,
+                             }));
+  EXPECT_EQ(out.cursorColumn(), static_cast<int>(kCompleted.size()) + 2);
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kAlphaStamp, {"A.ARC", "A.ZIP", "B.ZIP", "C.GIF"}));
+  EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile(kExtenStamp, {"A.ARC", "C.GIF", "A.ZIP", "B.ZIP"}));
+  EXPECT_FALSE(s.hasFile("TEMP.FLG"));
+
+  // Any key goes back to the menu, without the display.
+  s.file("ALPHA.FLG", dataFile(kAlphaStamp, {}));
+  EXPECT_TRUE(atMainMenu(s.keys(confirmed({"c.gif"}) + "x").run()));
+}
+
+TEST(HandOver, WithoutTheExtensionListOnlyTheAlphabeticalListIsWritten) {
+  Scenario s;
+  s.file("SETUP.FLG", setupFile({.sortByExtension = "DISABLED"}));
+  s.file("ALPHA.FLG", dataFile(kAlphaStamp, {"B.ZIP"}));
+  Outcome out = s.keys(confirmed({"a.zip"})).run();
+  EXPECT_EQ(fromAnswer(out), (std::vector<std::string>{
+                                 kChoicesY,
+                                 "",
+                                 "Sorting 1 records on disk plus 1 new entry alphabetically..",
+                                 "",
+                                 "",
+                                 "",
+                                 kCompleted,
+                             }));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kAlphaStamp, {"A.ZIP", "B.ZIP"}));
+  EXPECT_FALSE(s.hasFile("EXTEN.FLG"));
+  EXPECT_FALSE(s.hasFile("TEMP.FLG"));
+}
+
+TEST(HandOver, EveryTypedNameRecordedAlreadyWritesNeitherList) {
+  struct Case {
+    const char* sortByExtension;
+    std::vector<std::string> ending;
+  } cases[] = {
+      {"ENABLED",
+       {"Reading EXTEN.FLG", "Sorting 2 records on disk plus 1 new entry by extension..", "",
+        duplicateRow("A.ZIP", 0), "", "No new filenames were encountered.  Hit any key:"}},
+      {"DISABLED", {"", "There are no new entries.  Hit <Enter>"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sortByExtension);
+    Scenario s;
+    s.file("SETUP.FLG", setupFile({.sortByExtension = c.sortByExtension}));
+    const std::string alpha = dataFile(kAlphaStamp, {"A.ZIP", "B.ARC"});
+    const std::string exten = dataFile(kExtenStamp, {"B.ARC", "A.ZIP"});
+    s.file("ALPHA.FLG", alpha).file("EXTEN.FLG", exten);
+    Outcome out = s.keys(confirmed({"a.zip"})).run();
+    std::vector<std::string> expected = {
+        kChoicesY,
+        "",
+        "Sorting 2 records on disk plus 1 new entry alphabetically..",
+        "",
+        duplicateRow("A.ZIP", 0),
+        ""};
+    expected.insert(expected.end(), c.ending.begin(), c.ending.end());
+    EXPECT_EQ(fromAnswer(out), expected);
+    EXPECT_EQ(s.readFile("ALPHA.FLG"), alpha);
+    EXPECT_EQ(s.readFile("EXTEN.FLG"), exten);
+    EXPECT_FALSE(s.hasFile("TEMP.FLG"));
+    EXPECT_TRUE(atMainMenu(s.keys(confirmed({"a.zip"}) + "\r").run()));
+  }
+}
+
+TEST(HandOver, DuplicatesAlreadyOnDiskDoNotHideATypedName) {
+  Scenario s;
+  s.file("ALPHA.FLG", dataFile(kAlphaStamp, {"A.ZIP", "A.ZIP", "B.ZIP"}));
+  s.file("EXTEN.FLG", dataFile(kExtenStamp, {"A.ZIP", "A.ZIP", "B.ZIP"}));
+  Outcome out = s.keys(confirmed({"c.zip"})).run();
+  EXPECT_EQ(out.row(out.cursorRow()), kCompleted) << out.text();
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kAlphaStamp, {"A.ZIP", "B.ZIP", "C.ZIP"}));
+  EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile(kExtenStamp, {"A.ZIP", "B.ZIP", "C.ZIP"}));
+}
+
+TEST(HandOver, NamesThatDoNotFitTheExtensionListStopAtTheCapacityScreen) {
+  Scenario s;
+  s.file("SETUP.FLG", setupFile({.maxRecords = "5"}));
+  // The extension list holds more than the alphabetical one: the typed names
+  // fit in the one but not in the other.
+  s.file("ALPHA.FLG", dataFile(kAlphaStamp, {"A.ZIP", "B.ZIP", "C.ZIP"}));
+  const std::string exten = dataFile(kExtenStamp, {"A.ZIP", "B.ZIP", "C.ZIP", "D.ZIP", "E.ZIP"});
+  s.file("EXTEN.FLG", exten);
+  Outcome out = s.keys(confirmed({"x.zip", "y.zip"})).run();
+  EXPECT_EQ(out.rows(1, 6), (std::vector<std::string>{
+                                "The data file capacity of 5 has been exceeded.",
+                                "Choose Configuration Setup from the main menu to",
+                                "allow for more records.",
+                                "",
+                                "Hit <Enter>",
+                                "",
+                            }));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"),
+            dataFile(kAlphaStamp, {"A.ZIP", "B.ZIP", "C.ZIP", "X.ZIP", "Y.ZIP"}));
+  EXPECT_EQ(s.readFile("EXTEN.FLG"), exten);
+  EXPECT_FALSE(s.hasFile("TEMP.FLG"));
+  EXPECT_TRUE(atMainMenu(s.keys(confirmed({"x.zip", "y.zip"}) + "\r").run()));
+}
+
+TEST(HandOver, BothListsAreBackedUpUnderTheNamesGiven) {
+  Scenario s;
+  s.file("SETUP.FLG", setupFile({.backupBeforeUpdate = "YES"}));
+  const std::string alpha = dataFile(kAlphaStamp, {"B.ZIP"});
+  const std::string exten = dataFile(kExtenStamp, {"B.ZIP"});
+  s.file("ALPHA.FLG", alpha).file("EXTEN.FLG", exten);
+  Outcome out = s.keys(confirmed({"a.zip"}) + typed({"", "OLDEXT.BAK"})).run();
+  EXPECT_EQ(out.row(out.cursorRow()), kCompleted) << out.text();
+  EXPECT_EQ(s.readFile("ALPHA.BAK"), alpha);
+  EXPECT_EQ(s.readFile("OLDEXT.BAK"), exten);
+  EXPECT_EQ(namesIn(s.readFile("EXTEN.FLG")), (std::vector<std::string>{"A.ZIP", "B.ZIP"}));
+}
+
+TEST(HandOver, AFullDiskLeavesBothListsAsTheyWere) {
+  Scenario s;
+  const std::string alpha = dataFile(kAlphaStamp, sampleNames(50));
+  s.file("ALPHA.FLG", alpha).file("EXTEN.FLG", alpha);
+  s.diskFullAfter(100);  // TEMP.FLG fits, ALPHA.FLG does not
+  Outcome out = s.keys(confirmed({"a.zip", "b.zip"})).run();
+  std::vector<std::string> rows = fromAnswer(out);
+  ASSERT_EQ(rows.size(), 11u) << out.text();
+  EXPECT_EQ(
+      std::vector<std::string>(rows.begin() + 3, rows.end()),
+      (std::vector<std::string>{"", "", "", "ERROR: Disk full.", "", "", "", "Hit any key:"}));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), alpha);
+  EXPECT_EQ(s.readFile("EXTEN.FLG"), alpha);
+}
+
+}  // namespace
+}  // namespace fl::test
