@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "console/ascii_text.h"
 #include "console/host_error.h"
 #include "support/scenario.h"
 #include "update/log_fixture.h"
@@ -43,6 +44,13 @@ struct WritePath {
   std::vector<std::string> rewritten;      // the files the faultless run replaces
 };
 
+// The scratch files: TEMP.FLG lives from a manual entry's first pass to its
+// second, CURDIR.FLG only while the current directory is learned (and when it
+// cannot be made or read, the host is asked instead, without a word).
+bool isScratchFile(const std::string& name) {
+  return upperCase(name) == "TEMP.FLG" || upperCase(name) == "CURDIR.FLG";
+}
+
 // Every file as before or as the faultless run left it. Scratch files the
 // program keeps until its next run may stand in between, and a back-up whose
 // copy failed is the empty file its name was tried with.
@@ -50,7 +58,7 @@ void expectWholeFiles(const Scenario& s, const Files& before, const Files& after
                       const std::string& at) {
   for (const auto& [name, contents] : filesIn(s)) {
     EXPECT_NE(name.front(), '.') << at << ": a temporary file is left: " << name;
-    if (name == "TEMP.FLG") continue;
+    if (isScratchFile(name)) continue;
     bool asBefore = before.count(name) > 0 && before.at(name) == contents;
     bool asAfter = after.count(name) > 0 && after.at(name) == contents;
     bool triedBackUp = before.count(name) == 0 && contents.empty() && name.size() > 4 &&
@@ -59,7 +67,7 @@ void expectWholeFiles(const Scenario& s, const Files& before, const Files& after
         << at << ": " << name << " is neither old nor new";
   }
   for (const auto& [name, contents] : before) {
-    if (name == "TEMP.FLG") continue;
+    if (isScratchFile(name)) continue;
     EXPECT_TRUE(s.hasFile(name) || after.count(name) == 0) << at << ": " << name << " is gone";
   }
 }
@@ -86,6 +94,7 @@ void sweep(const WritePath& path) {
   const std::uintmax_t total = clean.bytesWritten();
   ASSERT_GT(total, 0u) << done.text();
   for (const std::string& name : path.rewritten) {
+    if (isScratchFile(name)) continue;  // written and read in the run, deleted at its end
     ASSERT_TRUE(after.count(name) && (!before.count(name) || before.at(name) != after.at(name)))
         << name << " was not rewritten:\n"
         << done.text();
@@ -103,14 +112,28 @@ void sweep(const WritePath& path) {
     expectWholeFiles(s, before, after, at);
   }
 
-  std::printf("[ faults ] %s: disk full at %zu points over %ju bytes, %zu opens refused\n",
-              path.what, fillPoints(total).size(), total, path.rewritten.size());
+  // Every open of the run refused in turn: the files it reads, writes, probes
+  // and deletes. The failure is reported (by the error handler, or by the
+  // command line that met it) and nothing is left half done.
+  std::set<std::pair<FileOperation, std::string>> opens;
+  for (const FileCall& call : clean.fileCalls()) {
+    bool open = call.operation == FileOperation::Read || call.operation == FileOperation::Write ||
+                call.operation == FileOperation::Probe || call.operation == FileOperation::Delete;
+    if (open && upperCase(call.name) != "CURDIR.FLG") {
+      opens.insert({call.operation, upperCase(call.name)});
+    }
+  }
   for (const std::string& name : path.rewritten) {
+    EXPECT_TRUE(opens.count({FileOperation::Write, upperCase(name)})) << name << " never written";
+  }
+  std::printf("[ faults ] %s: disk full at %zu points over %ju bytes, %zu opens refused\n",
+              path.what, fillPoints(total).size(), total, opens.size());
+  for (const auto& [operation, name] : opens) {
     Scenario s;
     path.prepare(s);
-    s.refuse(FileOperation::Write, name, ErrorCode::kPathFileAccess);
+    s.refuse(operation, name, ErrorCode::kPathFileAccess);
     Outcome out = s.recordEveryRow().keys(path.keys + "x").run();
-    std::string at = name + " refused";
+    std::string at = name + " refused (operation " + std::to_string(int(operation)) + ")";
     EXPECT_TRUE(out.everShown("ERROR: File not found.") || out.everShown("Access denied"))
         << at << "\n"
         << out.text();
@@ -138,9 +161,22 @@ TEST(FileFaults, UpdateOfBothListsWithBackUps) {
   sweep({"update", listsWithBackUps, "1", {"ALPHA.FLG", "EXTEN.FLG", "ALPHA.BAK", "EXTEN.BAK"}});
 }
 
+// ---- The manual entry ----------------------------------------------------------------
+
+TEST(FileFaults, ManualEntryOfBothListsWithBackUps) {
+  // Two names typed, Enter to end, "Y" at the review: TEMP.FLG carries them to
+  // the extension list.
+  sweep({"manual entry",
+         listsWithBackUps,
+         "4c.gif\ra.zip\r\rY",
+         {"ALPHA.FLG", "EXTEN.FLG", "ALPHA.BAK", "EXTEN.BAK", "TEMP.FLG"}});
+}
+
 // ---- The Configuration Setup and the conversion of an old data file -------------
 
+// With a log path set, so that the folder the test runs in is written nowhere.
 void shippedSettings(Scenario& s) {
+  s.file("SETUP.FLG", setupFile({.usageLogPath = "C:\\TELIX"}));
   s.file("ALPHA.FLG", dataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
 }
 

@@ -111,6 +111,7 @@ Outcome Scenario::run() {
   }
   outcome.screen = console.screen();
   bytesWritten_ = faults.bytesWritten();
+  fileCalls_ = faults.calls();
   outcome.bells = terminal.bells();
   return outcome;
 }

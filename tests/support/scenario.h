@@ -57,6 +57,8 @@ class Scenario {
   Scenario& recordEveryRow();
   // Bytes the program wrote to its files in the last run.
   std::uintmax_t bytesWritten() const { return bytesWritten_; }
+  // Every file operation of the last run, in order.
+  const std::vector<FileCall>& fileCalls() const { return fileCalls_; }
   // Runs the program from its first menu until it ends or the keys run out.
   Outcome run();
 
@@ -76,6 +78,7 @@ class Scenario {
   };
   std::vector<Refusal> refusals_;
   std::uintmax_t bytesWritten_ = 0;
+  std::vector<FileCall> fileCalls_;
   bool recordEveryRow_ = false;
 };
 
