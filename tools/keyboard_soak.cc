@@ -3,9 +3,11 @@
 // neither crashed nor hung and that the lists and the settings on disk are
 // still whole. Every run is reproducible from its seed.
 //   fetchledger-soak --replay PATH [--runs N] [--keys K] [--seed S]
-//                    [--timeout SECONDS] [--keep FOLDER]
+//                    [--timeout SECONDS] [--keep FOLDER] [--prepare FOLDER]
 // Exits 0 when every run passed, 1 when one did not (its seed, keys and folder
 // are kept under --keep, default ./soak-failures), 2 for a wrong command line.
+// --prepare writes each run's starting folder and keys there without running,
+// to look into a run by hand (fetchledger-replay --frames --keys ...).
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -43,6 +45,7 @@ struct Options {
   unsigned long seed = 1;
   int timeoutSeconds = 60;
   std::string keep = "soak-failures";
+  std::string prepare;  // when set: only write the runs' folders and keys there
 };
 
 std::string crlf(const std::vector<std::string>& lines) {
@@ -337,14 +340,17 @@ std::optional<Options> parse(int argc, char** argv) {
       options.timeoutSeconds = std::atoi(value.c_str());
     } else if (flag == "--keep") {
       options.keep = value;
+    } else if (flag == "--prepare") {
+      options.prepare = value;
     } else {
       return std::nullopt;
     }
   }
-  if (argc % 2 == 0 || options.replay.empty() || options.runs < 1 || options.keys < 1) {
+  if (argc % 2 == 0 || (options.replay.empty() && options.prepare.empty()) || options.runs < 1 ||
+      options.keys < 1) {
     return std::nullopt;
   }
-  options.replay = fs::absolute(options.replay).string();
+  if (!options.replay.empty()) options.replay = fs::absolute(options.replay).string();
   return options;
 }
 
@@ -355,7 +361,7 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr,
                  "usage: fetchledger-soak --replay PATH [--runs N] [--keys K] [--seed S] "
-                 "[--timeout SECONDS] [--keep FOLDER]\n");
+                 "[--timeout SECONDS] [--keep FOLDER] [--prepare FOLDER]\n");
     return 2;
   }
   std::map<int, long> statuses;  // exit status -> times the program ended so
@@ -371,6 +377,14 @@ int main(int argc, char** argv) {
     seedFolder(folder, random);
     const std::string keys = randomKeys(random, options->keys);
     const fs::path keyFile = folder.string() + ".keys";
+    if (!options->prepare.empty()) {
+      fs::path prepared = fs::path(options->prepare) / ("seed-" + std::to_string(seed));
+      fs::create_directories(prepared.parent_path());
+      fs::remove_all(prepared);
+      fs::rename(folder, prepared);
+      writeFile(prepared.string() + ".keys", keys);
+      continue;
+    }
 
     long repeats = 0;
     std::optional<std::string> fault = typeAllKeys(*options, folder, keys, keyFile, statuses);
@@ -390,6 +404,7 @@ int main(int argc, char** argv) {
     fs::remove_all(folder);
     fs::remove(keyFile);
   }
+  if (!options->prepare.empty()) return 0;
   std::printf("%ld runs, %ld keys typed, seeds %lu to %lu: no crash, no hang, every list whole",
               options->runs, keysTyped, options->seed,
               options->seed + static_cast<unsigned long>(options->runs) - 1);
