@@ -243,9 +243,12 @@ std::optional<std::string> folderFault(const fs::path& folder, long& repeats) {
   } catch (const fl::HostError& error) {
     return "SETUP.FLG cannot be read (" + std::to_string(error.code()) + ")";
   }
+  // A rewrite in progress is a hidden ".NAME.tmpXXXXXX" beside its file.
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename().string().rfind('.', 0) == 0) {
-      return "a temporary file left behind: " + entry.path().filename().string();
+    std::string name = entry.path().filename().string();
+    std::size_t tmp = name.rfind(".tmp");
+    if (name.front() == '.' && tmp != std::string::npos && tmp + 10 == name.size()) {
+      return "a temporary file left behind: " + name;
     }
   }
   return std::nullopt;
