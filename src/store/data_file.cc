@@ -60,15 +60,24 @@ void readNames(FieldReader& reader, double count, RecordList& records) {
 void writeNames(OutputFile& out, const std::vector<std::string>& names) {
   std::string block(kNameBlockBytes, '\0');
   std::size_t used = 0;  // bytes of whole lines in the block, each with its line end
+  std::string quoted;
   for (const std::string& name : names) {
-    const std::size_t line = name.size() + 2;
+    std::string_view text = name;
+    // A name the field rules would cut or trim (only a converted old file
+    // can hold one) goes between double quotes, so that it reads back whole.
+    if (!name.empty() &&
+        (name.front() == ' ' || name.back() == ' ' || name.find(',') != std::string::npos)) {
+      quoted = fieldText(name);
+      text = quoted;
+    }
+    const std::size_t line = text.size() + 2;
     if (used + line > block.size()) {
       if (used > 0) out.writeLine(std::string_view(block.data(), used - 2));
       used = 0;
       if (line > block.size()) block.resize(line);
     }
-    std::memcpy(block.data() + used, name.data(), name.size());
-    used += name.size();
+    std::memcpy(block.data() + used, text.data(), text.size());
+    used += text.size();
     block[used++] = '\r';
     block[used++] = '\n';
   }

@@ -51,7 +51,10 @@ LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordLis
                          const std::string& fileName, OverCapacityScreen overCapacity);
 
 // Replaces the file with the header "Fetchledger v2.4", the stamp, the count
-// and the names. Raises 61 on a full disk (the old file stays whole).
+// and the names, one per line as they are; a name with a comma or blanks at
+// its edges (only a converted old file holds such names) is written between
+// double quotes so that it reads back whole. Raises 61 on a full disk (the
+// old file stays whole).
 void WriteListFile(HostFiles& files, const std::string& fileName, LastEntryStamp stamp,
                    const RecordList& records);
 

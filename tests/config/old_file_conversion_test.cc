@@ -68,6 +68,25 @@ TEST(OldFileConversion, WritesTheNamesAsReadToBothLists) {
   }
 }
 
+// A quoted old name may hold a comma or edge blanks: the lists keep it in
+// quotes, so that it reads back as one name and no other name is lost, also
+// after the lists are next merged.
+TEST(OldFileConversion, ANameThatHoldsACommaStaysOneName) {
+  Scenario s;
+  prepare(s);
+  s.file("FTLG.FLG", crlf({"old", " 3 ", "\"A,B.ZIP\"", "\" LEAD.ARC\"", "Z.GIF"}));
+  s.keys("35\r").run();
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), crlf({"Fetchledger v2.4", " 0 ", " 0 ", " 3 ", "\"A,B.ZIP\"",
+                                           "\" LEAD.ARC\"", "Z.GIF"}));
+  Outcome shown = s.keys("\r2y").run();
+  EXPECT_EQ(shown.rows(3, 6),
+            (std::vector<std::string>{"1   A,B.ZIP", "2    LEAD.ARC", "3   Z.GIF", ""}));
+
+  s.keys("x4m.zip\r\ry").run();  // a name typed by hand, merged in
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), crlf({"Fetchledger v2.4", " 0 ", " 0 ", " 4 ", "\" LEAD.ARC\"",
+                                           "\"A,B.ZIP\"", "M.ZIP", "Z.GIF"}));
+}
+
 TEST(OldFileConversion, FileAlreadyInTheCurrentFormatIsNotConverted) {
   for (std::string name : {"alpha.flg", "NEWER.FLG"}) {
     Scenario s;
