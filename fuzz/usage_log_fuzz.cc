@@ -7,10 +7,22 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/field_rules.h"
+#include "console/field_reader.h"
 #include "console/scripted_terminal.h"
 #include "update/log_reader.h"
 #include "update/usage_log.h"
+
+namespace {
+
+// Whether a data file gives the name back as it was written, with another
+// name after it (a Ctrl-Z the name ends with would end a file only when the
+// name is the file's last).
+bool readsBackInAList(const std::string& name) {
+  fl::FieldReader reader(name + "\r\nNEXT.ZIP\r\n");
+  return reader.readField() == name && reader.readField() == "NEXT.ZIP" && reader.atEnd();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
@@ -36,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fl::ChunkNames found = fl::ScanLogChunk(console, chunk, state);
       if (found.names.size() > 150) __builtin_trap();
       for (const std::string& name : found.names) {
-        if (name.empty() || name.size() > 12 || !fl::readsBackAsWritten(name)) __builtin_trap();
+        if (name.empty() || name.size() > 12 || !readsBackInAList(name)) __builtin_trap();
       }
       if (!found.names.empty()) stamp = found.stampToWrite;
       if (chunk.logEnd && !found.capped) break;

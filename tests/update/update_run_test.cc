@@ -109,6 +109,29 @@ TEST(UpdateRun, LeadingBlanksAreDroppedAndABlankNameRecordsNothing) {
   EXPECT_EQ(stampIn(s.readFile("ALPHA.FLG")), " 930415 \r\n 4 ");
 }
 
+// Bytes no editor would type (a Ctrl-Z, control codes) inside a logged name
+// are kept as they are, and the list gives the name back whole when it is read
+// again for the next update.
+TEST(UpdateRun, ControlBytesInsideANameAreKeptAndReadBack) {
+  Scenario s;
+  s.file("SETUP.FLG", setupFile({.sortByExtension = "DISABLED"}));
+  s.file("ALPHA.FLG", dataFile({930101, 120000}, {"B.ZIP"}));
+  const std::string odd =
+      "QMO\x1a"
+      "E\v.ZIP";
+  LogBuilder log("93-04-15");
+  log.others(1).batch({"C:\\DL\\" + odd}).others(3);
+  s.file("TELIX.USE", log.text());
+  s.keys("1").run();
+  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")), (std::vector<std::string>{"B.ZIP", odd}));
+
+  LogBuilder later("93-04-16");
+  later.others(1).batch({"A.ZIP"}).others(3);
+  s.file("TELIX.USE", log.text() + later.text());
+  s.keys("1").run();
+  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")), (std::vector<std::string>{"A.ZIP", "B.ZIP", odd}));
+}
+
 TEST(UpdateRun, NothingNewerThanTheStampWritesNothing) {
   Scenario s;
   std::string alpha = dataFile({930415, 235959}, {"A.ARC"});
