@@ -9,11 +9,7 @@ set -euo pipefail
 build=${1:-build}
 names=${2:-1000000}
 runs=5
-replay=$build/fetchledger-replay
-generate=$build/bench/fetchledger-bench-generate
-[[ -x $replay && -x $generate ]] || { echo "build $replay and $generate first" >&2; exit 2; }
-replay=$(cd "$(dirname "$replay")" && pwd)/$(basename "$replay")
-generate=$(cd "$(dirname "$generate")" && pwd)/$(basename "$generate")
+source "$(dirname "$0")/bench_tools.sh"
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -21,7 +17,6 @@ trap 'rm -rf "$folder"' EXIT
 cd "$folder"
 export LC_ALL=C
 
-now() { date +%s.%N; }
 
 # Seconds of the fastest of $runs runs of a command.
 best_of() {

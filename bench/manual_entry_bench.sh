@@ -10,13 +10,8 @@ build=${1:-build}
 shift || true
 sizes=("$@")
 [[ ${#sizes[@]} -gt 0 ]] || sizes=(100000 1000000)
-replay=$build/fetchledger-replay
-generate=$build/bench/fetchledger-bench-generate
-[[ -x $replay && -x $generate ]] || { echo "build $replay and $generate first" >&2; exit 2; }
-replay=$(cd "$(dirname "$replay")" && pwd)/$(basename "$replay")
-generate=$(cd "$(dirname "$generate")" && pwd)/$(basename "$generate")
+source "$(dirname "$0")/bench_tools.sh"
 
-now() { date +%s.%N; }
 seconds() { echo "$2 - $1" | bc -l; }
 least() { echo "if ($1 < $2) $1 else $2" | bc -l; }
 

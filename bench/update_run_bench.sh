@@ -6,13 +6,8 @@
 #   bench/update_run_bench.sh [BUILD_DIR]   (configure with -DFETCHLEDGER_BENCH=ON)
 set -euo pipefail
 build=${1:-build}
-replay=$build/fetchledger-replay
-generate=$build/bench/fetchledger-bench-generate
-[[ -x $replay && -x $generate ]] || { echo "build $replay and $generate first" >&2; exit 2; }
-replay=$(cd "$(dirname "$replay")" && pwd)/$(basename "$replay")
-generate=$(cd "$(dirname "$generate")" && pwd)/$(basename "$generate")
+source "$(dirname "$0")/bench_tools.sh"
 
-now() { date +%s.%N; }
 
 pipeline() {
   # The received names of the log, without their paths, upper-cased, merged

@@ -3,7 +3,6 @@
 // before the key); the entries after an update run drive DataDisplay directly.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,13 +41,7 @@ std::string setup(const std::string& sortByExtension, const std::string& maxReco
 // Names in the extension list's order are not needed here; any other names
 // show which file a page came from.
 std::vector<std::string> extensionNames(int count) {
-  std::vector<std::string> names;
-  for (int i = 1; i <= count; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "EXT%05d.ARC", i);
-    names.push_back(name);
-  }
-  return names;
+  return test::numberedNames("EXT", count, 5, "ARC");
 }
 
 bool rowsEmpty(const Screen& screen, int first, int last) {
@@ -203,12 +196,7 @@ TEST(DataDisplayPages, NamesFromOneThousandOnStandOneColumnFurtherRight) {
 // Five-digit numbers keep a blank before their names, and a name that would run
 // past column 80 in the fourth column is cut there instead of wrapping.
 TEST(DataDisplayPages, FiveDigitNumbersKeepABlankAndTheFourthColumnIsCutAtEighty) {
-  std::vector<std::string> names;
-  for (int i = 1; i <= 10001; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "F%07d.ZIP", i);
-    names.push_back(name);
-  }
+  const std::vector<std::string> names = test::numberedNames("F", 10001, 7, "ZIP");
   Scenario s;
   s.file("SETUP.FLG", setup("DISABLED", "20000")).file("ALPHA.FLG", dataFile(kAlphaStamp, names));
   Outcome out = s.keys("2" + std::string(125, ' ')).run();

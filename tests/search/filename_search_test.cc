@@ -3,7 +3,6 @@
 // wait, before its key) and SETUP.FLG afterwards.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -60,16 +59,6 @@ std::vector<Screen> keyWaits(const Outcome& out) {
     if (frame.kind == WaitKind::Key) screens.push_back(frame.screen);
   }
   return screens;
-}
-
-std::vector<std::string> numberedNames(int count) {
-  std::vector<std::string> names;
-  for (int i = 1; i <= count; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "F%07d.ZIP", i);
-    names.push_back(name);
-  }
-  return names;
 }
 
 TEST(SearchScreen, TitleHelpLinesAndPrompt) {
@@ -305,7 +294,8 @@ TEST(SearchPages, EightyOneResultsBreakThePageWithTheCountOfQualifyingRecords) {
 // cut there instead of wrapping.
 TEST(SearchPages, FiveDigitNumbersKeepABlankAndTheFourthColumnIsCutAtEighty) {
   Scenario s;
-  s.file("SETUP.FLG", setup("8", "20000")).file("ALPHA.FLG", dataFile({}, numberedNames(10001)));
+  s.file("SETUP.FLG", setup("8", "20000"))
+      .file("ALPHA.FLG", dataFile({}, numberedNames("F", 10001, 7, "ZIP")));
   Outcome out = s.keys("5*\r" + std::string(125, ' ')).run();
   const std::vector<Screen> waits = keyWaits(out);
   ASSERT_EQ(waits.size(), 126u) << out.text();

@@ -9,23 +9,14 @@
 #include "console/host_error.h"
 #include "host/host_files.h"
 #include "support/fault_files.h"
+#include "support/on_screen.h"
 #include "support/scenario.h"
 
 namespace fl::test {
 namespace {
 
-Settings sample() {
-  Settings s;
-  s.usageLogName = "TELIX.USE";
-  s.usageLogPath = "";
-  s.maxRecords = 1000;
-  s.logBufferLines = 500;
-  s.sortByExtension = true;
-  s.backupBeforeUpdate = false;
-  s.askBackupName = true;
-  s.matchLength = 8;
-  return s;
-}
+// The values the shipped SETUP.FLG holds.
+Settings sample() { return testSettings(); }
 
 TEST(SettingsFile, SaveWritesEightLinesAndLoadReadsThemBack) {
   Scenario scenario;

@@ -148,15 +148,18 @@ std::string dataFile(LastEntryStamp stamp, const std::vector<std::string>& names
   return crlf(lines);
 }
 
-std::vector<std::string> sampleNames(int count) {
+std::vector<std::string> numberedNames(const std::string& prefix, int count, int digits,
+                                       const std::string& extension) {
   std::vector<std::string> names;
   for (int i = 1; i <= count; ++i) {
     std::ostringstream name;
-    name << "NAME" << std::setw(4) << std::setfill('0') << i << ".ZIP";
+    name << prefix << std::setw(digits) << std::setfill('0') << i << "." << extension;
     names.push_back(name.str());
   }
   return names;
 }
+
+std::vector<std::string> sampleNames(int count) { return numberedNames("NAME", count, 4, "ZIP"); }
 
 std::string duplicateRow(const std::string& name, long newEntries) {
   std::string row = name + " is already recorded; duplicate has been removed.";

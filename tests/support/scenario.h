@@ -99,6 +99,10 @@ std::string setupFile(const SetupValues& values = {});
 // A data file in the program's layout, CR LF lines.
 std::string dataFile(LastEntryStamp stamp, const std::vector<std::string>& names,
                      const std::string& header = "Fetchledger v2.4");
+// Names PREFIX0001.EXT ... in ascending order, count of them, the numbers
+// padded with zeros to `digits`.
+std::vector<std::string> numberedNames(const std::string& prefix, int count, int digits,
+                                       const std::string& extension);
 // Names NAME0001.ZIP ... in ascending order, count of them.
 std::vector<std::string> sampleNames(int count);
 // Joins lines with CR LF after each.
