@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "console/host_error.h"
+#include "base/host_error.h"
 #include "host/host_files.h"
 #include "store/data_file.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "console/field_reader.h"
-#include "console/field_rules.h"
-#include "console/host_error.h"
-#include "console/number_format.h"
+#include "base/field_reader.h"
+#include "base/field_rules.h"
+#include "base/host_error.h"
+#include "base/number_format.h"
 #include "update/usage_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

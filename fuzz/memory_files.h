@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "console/ascii_text.h"
-#include "console/host_error.h"
+#include "base/ascii_text.h"
+#include "base/host_error.h"
 #include "host/host_files.h"
 
 namespace fl::fuzz {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/host_error.h"
+#include "base/host_error.h"
 #include "fuzz/memory_files.h"
 #include "settings/settings.h"
 

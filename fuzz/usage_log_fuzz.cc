@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/field_reader.h"
 #include "console/console.h"
-#include "console/field_reader.h"
 #include "console/scripted_terminal.h"
 #include "update/log_reader.h"
 #include "update/usage_log.h"

@@ -28,8 +28,8 @@
 #include <thread>
 #include <vector>
 
-#include "console/field_reader.h"
-#include "console/host_error.h"
+#include "base/field_reader.h"
+#include "base/host_error.h"
 #include "host/host_files.h"
 #include "settings/settings.h"
 #include "store/neighbour_sort.h"
@@ -221,7 +221,7 @@ std::optional<std::string> dataFileFault(const std::string& text, fl::SortOrder 
       if (names[i] == names[i - 1]) ++repeats;
     }
   } catch (const fl::HostError& error) {
-    return "cannot be read (" + std::to_string(error.code()) + ")";
+    return "cannot be read (" + std::to_string(fl::CodeNumber(error.code())) + ")";
   }
   return std::nullopt;
 }
@@ -241,7 +241,7 @@ std::optional<std::string> folderFault(const fs::path& folder, long& repeats) {
     auto files = fl::makePosixFiles(folder.string());
     fl::loadSettings(*files);
   } catch (const fl::HostError& error) {
-    return "SETUP.FLG cannot be read (" + std::to_string(error.code()) + ")";
+    return "SETUP.FLG cannot be read (" + std::to_string(fl::CodeNumber(error.code())) + ")";
   }
   // A rewrite in progress is a hidden ".NAME.tmpXXXXXX" beside its file.
   for (const auto& entry : fs::directory_iterator(folder)) {

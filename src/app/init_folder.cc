@@ -2,7 +2,7 @@
 // manual, never over a file the user already has.
 #include "app/init_folder.h"
 
-#include "console/version.h"
+#include "base/version.h"
 #include "host/host_files.h"
 
 namespace fl {

@@ -13,13 +13,13 @@
 #include "app/curses_terminal.h"
 #include "app/init_folder.h"
 #include "app/terminal_locale.h"
+#include "base/host_error.h"
+#include "base/version.h"
 #include "console/clock.h"
 #include "console/console.h"
-#include "console/host_error.h"
-#include "console/version.h"
 #include "host/host_files.h"
 #include "host/host_shell.h"
-#include "shell/program.h"
+#include "menu/program.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "console/scripted_terminal.h"
 #include "host/host_files.h"
 #include "host/host_shell.h"
-#include "shell/program.h"
+#include "menu/program.h"
 
 namespace {
 

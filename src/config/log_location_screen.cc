@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "console/ascii_text.h"
+#include "base/ascii_text.h"
 #include "console/keys.h"
 
 namespace fl {

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "base/ascii_text.h"
+#include "base/field_reader.h"
+#include "base/host_error.h"
+#include "base/number_format.h"
+#include "base/version.h"
 #include "config/conversion_backups.h"
-#include "console/ascii_text.h"
-#include "console/field_reader.h"
-#include "console/host_error.h"
-#include "console/number_format.h"
-#include "console/version.h"
 #include "store/data_file.h"
 #include "store/error_handler.h"
 #include "store/record_list.h"

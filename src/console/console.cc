@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "console/field_reader.h"
-#include "console/number_format.h"
+#include "base/field_reader.h"
+#include "base/number_format.h"
 
 namespace fl {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "base/number_format.h"
+#include "base/version.h"
 #include "console/keys.h"
-#include "console/number_format.h"
-#include "console/version.h"
 #include "display/page_layout.h"
 #include "store/data_file.h"
 #include "store/last_entry_text.h"

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "console/ascii_text.h"
+#include "base/ascii_text.h"
 #include "entry/entry_title.h"
 
 namespace fl {

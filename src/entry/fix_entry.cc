@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "console/ascii_text.h"
-#include "console/number_format.h"
+#include "base/ascii_text.h"
+#include "base/number_format.h"
 #include "entry/typed_name_check.h"
 
 namespace fl {

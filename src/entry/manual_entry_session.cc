@@ -5,9 +5,9 @@
 // every way out before it leaves the data files as they were.
 #include "entry/manual_entry_session.h"
 
-#include "console/ascii_text.h"
+#include "base/ascii_text.h"
+#include "base/number_format.h"
 #include "console/keys.h"
-#include "console/number_format.h"
 #include "entry/directory_listing_aid.h"
 #include "entry/entry_slots.h"
 #include "entry/entry_title.h"

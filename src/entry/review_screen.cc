@@ -1,8 +1,8 @@
 // The review screen: the listing with its pauses and the one-key question.
 #include "entry/review_screen.h"
 
+#include "base/number_format.h"
 #include "console/keys.h"
-#include "console/number_format.h"
 
 namespace fl {
 namespace {

@@ -4,7 +4,7 @@
 // is refused before it is recorded.
 #include "entry/typed_name_check.h"
 
-#include "console/field_rules.h"
+#include "base/field_rules.h"
 
 namespace fl {
 namespace {

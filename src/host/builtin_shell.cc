@@ -4,10 +4,10 @@
 // outcome to the caller.
 #include <string_view>
 
-#include "console/ascii_text.h"
+#include "base/ascii_text.h"
+#include "base/field_rules.h"
+#include "base/host_error.h"
 #include "console/console.h"
-#include "console/field_rules.h"
-#include "console/host_error.h"
 #include "host/directory_listing.h"
 #include "host/host_files.h"
 #include "host/host_shell.h"
@@ -32,7 +32,7 @@ std::string nameToCreate(std::string_view name) {
 }
 
 // What the DOS commands said when a file operation failed.
-std::string failureText(int code) {
+std::string failureText(ErrorCode code) {
   switch (code) {
     case ErrorCode::kFileNotFound:
     case ErrorCode::kPathNotFound:
@@ -45,7 +45,7 @@ std::string failureText(int code) {
     case ErrorCode::kBadFileNameOrNumber:
       return "Invalid filename";
     default:
-      return "Error code = " + std::to_string(code);
+      return "Error code = " + std::to_string(CodeNumber(code));
   }
 }
 
@@ -133,9 +133,8 @@ class BuiltinShell : public HostShell {
     try {
       contents = files_.readAll(source);
     } catch (const HostError& error) {
-      int code = error.code();
-      bool missing = code == ErrorCode::kFileNotFound || code == ErrorCode::kPathNotFound;
-      console.printText(missing ? "File not found - " + source : failureText(code));
+      ErrorCode code = error.code();
+      console.printText(IsMissingFile(code) ? "File not found - " + source : failureText(code));
       console.printText(kNoneCopied);
       return;
     }

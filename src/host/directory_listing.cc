@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "console/ascii_text.h"
+#include "base/ascii_text.h"
+#include "base/host_error.h"
 #include "console/console.h"
-#include "console/host_error.h"
 #include "host/dos_path.h"
 #include "host/dos_wildcard.h"
 #include "host/host_files.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "console/ascii_text.h"
+#include "base/ascii_text.h"
 
 namespace fl {
 

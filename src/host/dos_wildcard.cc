@@ -2,7 +2,7 @@
 // extension after it, each against its own part of the pattern.
 #include "host/dos_wildcard.h"
 
-#include "console/ascii_text.h"
+#include "base/ascii_text.h"
 #include "host/dos_path.h"
 
 namespace fl {

@@ -2,8 +2,8 @@
 // written one value per line with CR LF, whatever HostFiles stands behind it.
 #include "host/host_files.h"
 
-#include "console/host_error.h"
-#include "console/number_format.h"
+#include "base/host_error.h"
+#include "base/number_format.h"
 
 namespace fl {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/field_reader.h"
+#include "base/field_reader.h"
 
 namespace fl {
 

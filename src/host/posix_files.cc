@@ -14,15 +14,15 @@
 #include <cstring>
 #include <optional>
 
-#include "console/ascii_text.h"
-#include "console/host_error.h"
+#include "base/ascii_text.h"
+#include "base/host_error.h"
 #include "host/dos_path.h"
 #include "host/host_files.h"
 
 namespace fl {
 namespace {
 
-int codeForErrno(int error) {
+ErrorCode codeForErrno(int error) {
   switch (error) {
     case ENOENT:
       return ErrorCode::kFileNotFound;
@@ -45,7 +45,7 @@ int codeForErrno(int error) {
     case ENOMEM:
       return ErrorCode::kOutOfMemory;
     case EIO:
-      return 57;  // device I/O error, as the original run-time numbered it
+      return ErrorCode::kDeviceIo;  // as the original run-time numbered a device I/O error
     default:
       return ErrorCode::kPathFileAccess;
   }
@@ -179,12 +179,13 @@ class PosixFileWriter : public FileWriter {
   static constexpr std::size_t kBufferSize = 1 << 16;
 
   void checkUsable() {
-    if (failure_ != 0) throw HostError(failure_);
+    if (failed_) throw HostError(failure_);
     if (fd_ < 0) throw HostError(ErrorCode::kBadFileNameOrNumber);
   }
 
   [[noreturn]] void fail(int error) {
     failure_ = codeForErrno(error);
+    failed_ = true;
     throw HostError(failure_);
   }
 
@@ -210,8 +211,10 @@ class PosixFileWriter : public FileWriter {
   std::string finalPath_;
   std::string buffer_;
   bool committed_ = false;
-  int failure_ = 0;  // the code of the first failure; the writer is dead after it
-  int slot_;         // in the table of writes in progress, or -1
+  bool failed_ = false;
+  ErrorCode failure_ =
+      ErrorCode::kDeviceIo;  // the code of the first failure; the writer is dead after it
+  int slot_;                 // in the table of writes in progress, or -1
 };
 
 class PosixFiles : public HostFiles {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/number_format.h"
+#include "base/number_format.h"
 #include "print/print_questions.h"
 #include "print/report_writer.h"
 #include "store/data_file.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "console/version.h"
+#include "base/version.h"
 
 namespace fl {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "console/ascii_text.h"
+#include "base/ascii_text.h"
+#include "base/number_format.h"
 #include "console/keys.h"
-#include "console/number_format.h"
 #include "search/match_marks.h"
 #include "search/result_layout.h"
 #include "search/result_title.h"

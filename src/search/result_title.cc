@@ -1,7 +1,7 @@
 // How the result title names the search criterion, in its three forms.
 #include "search/result_title.h"
 
-#include "console/number_format.h"
+#include "base/number_format.h"
 
 namespace fl {
 

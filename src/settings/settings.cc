@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "console/field_rules.h"
+#include "base/field_rules.h"
 #include "host/host_files.h"
 
 namespace fl {

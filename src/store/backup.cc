@@ -2,8 +2,8 @@
 // handler's question for a name the system refuses) and the copy.
 #include "store/backup.h"
 
-#include "console/ascii_text.h"
-#include "console/host_error.h"
+#include "base/ascii_text.h"
+#include "base/host_error.h"
 #include "store/data_file.h"
 #include "store/error_handler.h"
 

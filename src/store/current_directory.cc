@@ -4,7 +4,7 @@
 // message of the failed command lands on the screen that shows the answer.
 #include "store/current_directory.h"
 
-#include "console/host_error.h"
+#include "base/host_error.h"
 
 namespace fl {
 

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string_view>
 
-#include "console/field_rules.h"
-#include "console/host_error.h"
-#include "console/number_format.h"
-#include "console/version.h"
+#include "base/field_rules.h"
+#include "base/host_error.h"
+#include "base/number_format.h"
+#include "base/version.h"
 
 namespace fl {
 

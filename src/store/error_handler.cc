@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "console/host_error.h"
-#include "console/number_format.h"
-#include "console/version.h"
+#include "base/host_error.h"
+#include "base/number_format.h"
+#include "base/version.h"
 #include "store/current_directory.h"
 #include "store/data_file.h"
 
@@ -28,7 +28,7 @@ const std::vector<std::string> kMemoryAdvice = {
 };
 
 // The empty line and the bell, then "ERROR: " with the head to follow on its line.
-void writeOpening(Services& services, int code) {
+void writeOpening(Services& services, ErrorCode code) {
   Console& console = services.console;
   const ReportOpening& opening = services.reportOpening;
   if (opening.clearScreen || code == ErrorCode::kInputPastEnd) console.clearScreen();
@@ -63,7 +63,7 @@ AfterReport fileNotFoundAdvice(Services& services, const Settings& settings) {
   return closeWithAnyKey(console);
 }
 
-AfterReport fatalReport(Console& console, int code) {
+AfterReport fatalReport(Console& console, ErrorCode code) {
   console.printText("And it's a fatal error!");
   console.printText("");
   console.printText(std::string("Make sure that your ") + kSettingsFileName + ", " +
@@ -73,7 +73,7 @@ AfterReport fatalReport(Console& console, int code) {
                     ".DOC.");
   console.printText("");
   console.printText("Error code =", End::Stay);
-  console.printNumber(static_cast<float>(code));
+  console.printNumber(static_cast<float>(CodeNumber(code)));
   console.printText("");
   return AfterReport::EndProgram;
 }
@@ -87,16 +87,13 @@ AfterReport memoryReport(Console& console, const char* head) {
 
 }  // namespace
 
-bool isFileNotFoundCode(int code) {
-  return code == ErrorCode::kFileNotFound || code == ErrorCode::kPathFileAccess ||
-         code == ErrorCode::kPathNotFound;
+bool isFileNotFoundCode(ErrorCode code) {
+  return IsMissingFile(code) || code == ErrorCode::kPathFileAccess;
 }
 
-bool isBadFileNameCode(int code) {
-  return code == ErrorCode::kBadFileNameOrNumber || code == ErrorCode::kBadFileName;
-}
+bool isBadFileNameCode(ErrorCode code) { return IsBadFileName(code); }
 
-AfterReport ReportFailure(Services& services, const Settings& settings, int code) {
+AfterReport ReportFailure(Services& services, const Settings& settings, ErrorCode code) {
   Console& console = services.console;
   writeOpening(services, code);
   if (code == ErrorCode::kOutOfMemory) return memoryReport(console, "Out of memory.");
@@ -134,7 +131,7 @@ std::string AskBackupNameAgain(Services& services) {
   return answer;
 }
 
-std::optional<std::string> AskOldFileAgain(Services& services, int code) {
+std::optional<std::string> AskOldFileAgain(Services& services, ErrorCode code) {
   Console& console = services.console;
   writeOpening(services, code);
   const char* abortLine;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "base/host_error.h"
 #include "settings/settings.h"
 #include "store/services.h"
 
@@ -17,8 +18,8 @@ enum class AfterReport {
   EndProgram,  // a fatal report; the program ends with status 1
 };
 
-bool isFileNotFoundCode(int code);  // 53, 75, 76
-bool isBadFileNameCode(int code);   // 52, 64
+bool isFileNotFoundCode(ErrorCode code);  // 53, 75, 76
+bool isBadFileNameCode(ErrorCode code);   // 52, 64
 
 // The report of a failure that ended a function, opened as
 // services.reportOpening says: "Out of memory." and "Out of string space."
@@ -26,7 +27,7 @@ bool isBadFileNameCode(int code);   // 52, 64
 // directory and the usage log's name and path from settings, "Bad file name."
 // (there is no step to go on after), each closed by "Hit any key: " and a key;
 // any other code is fatal and reported with its number.
-AfterReport ReportFailure(Services& services, const Settings& settings, int code);
+AfterReport ReportFailure(Services& services, const Settings& settings, ErrorCode code);
 
 // The back-up probe refused the name (52, 64): "Bad file name." and the
 // question for another back-up name. Returns the answer as typed ("N" for no
@@ -37,6 +38,6 @@ std::string AskBackupNameAgain(Services& services);
 // 76) or "Bad file name." (52, 64) and the question for the old file again.
 // Returns the name to try next ("FTLG.FLG" for an empty answer), or nothing
 // when the user aborts with "A". REQUIRES: code is one of those five.
-std::optional<std::string> AskOldFileAgain(Services& services, int code);
+std::optional<std::string> AskOldFileAgain(Services& services, ErrorCode code);
 
 }  // namespace fl

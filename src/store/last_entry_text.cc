@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "console/number_format.h"
+#include "base/number_format.h"
 
 namespace fl {
 

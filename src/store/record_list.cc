@@ -6,7 +6,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "console/host_error.h"
+#include "base/host_error.h"
 
 namespace fl {
 

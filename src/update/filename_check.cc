@@ -3,8 +3,8 @@
 // double quote, which the data file would read back as something else.
 #include "update/filename_check.h"
 
-#include "console/ascii_text.h"
-#include "console/field_reader.h"
+#include "base/ascii_text.h"
+#include "base/field_reader.h"
 #include "update/log_line.h"
 
 namespace fl {

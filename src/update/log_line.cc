@@ -2,7 +2,7 @@
 // parsed: a line merely has to carry the right text in the right place.
 #include "update/log_line.h"
 
-#include "console/number_format.h"
+#include "base/number_format.h"
 
 namespace fl {
 

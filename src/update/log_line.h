@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/ascii_text.h"
+#include "base/ascii_text.h"
 #include "store/record_list.h"
 
 namespace fl {

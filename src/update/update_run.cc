@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "console/field_reader.h"
-#include "console/number_format.h"
+#include "base/field_reader.h"
+#include "base/number_format.h"
 #include "store/capacity_exceeded.h"
 #include "store/data_file.h"
 #include "store/merge.h"

@@ -3,7 +3,7 @@
 // million lines is indexed in one pass and never copied.
 #include "update/usage_log.h"
 
-#include "console/field_rules.h"
+#include "base/field_rules.h"
 #include "update/log_line.h"
 
 namespace fl {

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/host_error.h"
 #include "config/setup_fixture.h"
-#include "console/host_error.h"
 #include "host/host_files.h"
 #include "host/host_shell.h"
 #include "settings/settings.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/ascii_text.h"
+#include "base/ascii_text.h"
 #include "support/scenario.h"
 
 namespace fl::test {

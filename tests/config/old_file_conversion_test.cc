@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/host_error.h"
 #include "config/setup_fixture.h"
-#include "console/host_error.h"
 #include "support/on_screen.h"
 #include "support/scenario.h"
 #include "update/log_fixture.h"

@@ -4,7 +4,7 @@
 // deletes, and the ways out that write nothing.
 #include <gtest/gtest.h>
 
-#include "console/ascii_text.h"
+#include "base/ascii_text.h"
 #include "entry/entry_fixture.h"
 
 namespace fl::test {

@@ -7,9 +7,9 @@
 
 #include <ctime>
 
+#include "base/field_reader.h"
+#include "base/host_error.h"
 #include "console/console.h"
-#include "console/field_reader.h"
-#include "console/host_error.h"
 #include "console/scripted_terminal.h"
 #include "host/directory_listing.h"
 #include "host/host_files.h"

@@ -6,9 +6,10 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 
-#include "console/field_reader.h"
-#include "console/host_error.h"
+#include "base/field_reader.h"
+#include "base/host_error.h"
 #include "host/host_files.h"
 #include "support/fault_files.h"
 #include "support/temp_folder.h"
@@ -23,13 +24,18 @@ using test::FileOperation;
 using test::ScopedEnvironment;
 using test::TempFolder;
 
-int codeOf(const std::function<void()>& action) {
+std::optional<ErrorCode> codeOf(const std::function<void()>& action) {
   try {
     action();
   } catch (const HostError& error) {
     return error.code();
   }
-  return 0;
+  return std::nullopt;
+}
+
+// The number a screen would show for the failure ("none" when there was none).
+std::string numberOf(std::optional<ErrorCode> code) {
+  return code ? std::to_string(CodeNumber(*code)) : "none";
 }
 
 void writeFile(HostFiles& files, const std::string& name, const std::string& contents) {
@@ -134,7 +140,7 @@ TEST_F(PosixFilesTest, FullDiskLeavesTheOldFileWholeAndNoTemporaryFile) {
   faulty.diskFullAfter(10);
 
   OutputFile out(faulty, "alpha.flg");
-  int code = codeOf([&] {
+  std::optional<ErrorCode> code = codeOf([&] {
     for (int i = 0; i < 10; ++i) out.writeLine("NEWNAME.ZIP");
   });
   EXPECT_EQ(code, ErrorCode::kDiskFull);
@@ -151,7 +157,7 @@ TEST_F(PosixFilesTest, FaultWrapperRefusesChosenNamesAndCountsCalls) {
   faulty.refuse(FileOperation::Probe, "my.bak", ErrorCode::kBadFileName);
 
   EXPECT_EQ(codeOf([&] { faulty.probe("MY.BAK"); }), ErrorCode::kBadFileName);
-  EXPECT_EQ(codeOf([&] { faulty.probe("OTHER.BAK"); }), 0);
+  EXPECT_EQ(codeOf([&] { faulty.probe("OTHER.BAK"); }), std::nullopt);
   EXPECT_EQ(faulty.readAll("telix.use"), "log");
   EXPECT_EQ(faulty.count(FileOperation::Probe), 2);
   EXPECT_EQ(faulty.count(FileOperation::Probe, "my.bak"), 1);
@@ -164,7 +170,7 @@ TEST_F(PosixFilesTest, FaultWrapperRefusesChosenNamesAndCountsCalls) {
 struct FailureCase {
   const char* description;
   std::function<void(HostFiles&)> action;
-  int code;
+  ErrorCode code;
 };
 
 TEST_F(PosixFilesTest, FailuresCarryTheirCodes) {
@@ -172,20 +178,31 @@ TEST_F(PosixFilesTest, FailuresCarryTheirCodes) {
   folder_.write("SUB/INNER.TXT", "y");
   ScopedEnvironment noDriveQ("FETCHLEDGER_DRIVE_Q", std::nullopt);
   const std::vector<FailureCase> cases = {
-      {"read of a missing file", [](HostFiles& f) { f.readAll("NOFILE.TXT"); }, 53},
-      {"delete of a missing file", [](HostFiles& f) { f.deleteFile("NOFILE.TXT"); }, 53},
-      {"read below a missing folder", [](HostFiles& f) { f.readAll("NODIR\\X.TXT"); }, 76},
-      {"write below a missing folder", [](HostFiles& f) { f.openWrite("NODIR\\X.TXT"); }, 76},
-      {"probe below a missing folder", [](HostFiles& f) { f.probe("nodir/x.txt"); }, 76},
-      {"a file used as a folder", [](HostFiles& f) { f.readAll("FILE.TXT\\X"); }, 76},
-      {"a drive that is not set up", [](HostFiles& f) { f.readAll("Q:\\X.TXT"); }, 76},
-      {"listing a missing folder", [](HostFiles& f) { f.listDirectory("NODIR"); }, 76},
-      {"reading a folder", [](HostFiles& f) { f.readAll("sub"); }, 75},
-      {"probing a folder", [](HostFiles& f) { f.probe("SUB"); }, 75},
-      {"writing over a folder", [](HostFiles& f) { f.openWrite("SUB"); }, 75},
-      {"deleting a folder", [](HostFiles& f) { f.deleteFile("SUB"); }, 75},
-      {"a name ending in a separator", [](HostFiles& f) { f.openWrite("SUB\\"); }, 64},
-      {"a name far too long", [](HostFiles& f) { f.readAll(std::string(300, 'A')); }, 64},
+      {"read of a missing file", [](HostFiles& f) { f.readAll("NOFILE.TXT"); },
+       ErrorCode::kFileNotFound},
+      {"delete of a missing file", [](HostFiles& f) { f.deleteFile("NOFILE.TXT"); },
+       ErrorCode::kFileNotFound},
+      {"read below a missing folder", [](HostFiles& f) { f.readAll("NODIR\\X.TXT"); },
+       ErrorCode::kPathNotFound},
+      {"write below a missing folder", [](HostFiles& f) { f.openWrite("NODIR\\X.TXT"); },
+       ErrorCode::kPathNotFound},
+      {"probe below a missing folder", [](HostFiles& f) { f.probe("nodir/x.txt"); },
+       ErrorCode::kPathNotFound},
+      {"a file used as a folder", [](HostFiles& f) { f.readAll("FILE.TXT\\X"); },
+       ErrorCode::kPathNotFound},
+      {"a drive that is not set up", [](HostFiles& f) { f.readAll("Q:\\X.TXT"); },
+       ErrorCode::kPathNotFound},
+      {"listing a missing folder", [](HostFiles& f) { f.listDirectory("NODIR"); },
+       ErrorCode::kPathNotFound},
+      {"reading a folder", [](HostFiles& f) { f.readAll("sub"); }, ErrorCode::kPathFileAccess},
+      {"probing a folder", [](HostFiles& f) { f.probe("SUB"); }, ErrorCode::kPathFileAccess},
+      {"writing over a folder", [](HostFiles& f) { f.openWrite("SUB"); },
+       ErrorCode::kPathFileAccess},
+      {"deleting a folder", [](HostFiles& f) { f.deleteFile("SUB"); }, ErrorCode::kPathFileAccess},
+      {"a name ending in a separator", [](HostFiles& f) { f.openWrite("SUB\\"); },
+       ErrorCode::kBadFileName},
+      {"a name far too long", [](HostFiles& f) { f.readAll(std::string(300, 'A')); },
+       ErrorCode::kBadFileName},
   };
   for (const FailureCase& c : cases) {
     EXPECT_EQ(codeOf([&] { c.action(*files_); }), c.code) << c.description;
@@ -225,11 +242,11 @@ TEST_F(PosixFilesTest, RefusedAccessIsAPathFileAccessError) {
     ::chmod((folder_ / "LOCKED").c_str(), 0500);
     ::chmod((folder_ / "OPEN/READONLY.FLG").c_str(), 0444);
     auto files = makePosixFiles(folder_.path());
-    return std::to_string(codeOf([&] { files->readAll("locked\\data.flg"); })) + " " +
-           std::to_string(codeOf([&] { files->openWrite("locked\\new.flg"); })) + " " +
-           std::to_string(codeOf([&] { files->deleteFile("locked\\data.flg"); })) + " " +
-           std::to_string(codeOf([&] { files->openWrite("open\\readonly.flg"); })) + " " +
-           std::to_string(codeOf([&] { files->probe("open\\readonly.flg"); }));
+    return numberOf(codeOf([&] { files->readAll("locked\\data.flg"); })) + " " +
+           numberOf(codeOf([&] { files->openWrite("locked\\new.flg"); })) + " " +
+           numberOf(codeOf([&] { files->deleteFile("locked\\data.flg"); })) + " " +
+           numberOf(codeOf([&] { files->openWrite("open\\readonly.flg"); })) + " " +
+           numberOf(codeOf([&] { files->probe("open\\readonly.flg"); }));
   });
   EXPECT_EQ(codes, "75 75 75 75 75");
   // Nothing was written beside the read-only file either.

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "console/host_error.h"
+#include "base/host_error.h"
 #include "host/host_files.h"
 #include "support/fault_files.h"
 #include "support/on_screen.h"
@@ -96,7 +96,7 @@ TEST(SettingsFile, FewerThanEightValuesIsAReadPastTheEnd) {
     loadSettings(*files);
     FAIL() << "no error raised";
   } catch (const HostError& error) {
-    EXPECT_EQ(error.code(), 62);
+    EXPECT_EQ(error.code(), ErrorCode::kInputPastEnd);
   }
 }
 
@@ -112,7 +112,7 @@ TEST(SettingsFile, DiskFullWhileSavingLeavesTheOldFileWhole) {
     saveSettings(files, s);
     FAIL() << "no error raised";
   } catch (const HostError& error) {
-    EXPECT_EQ(error.code(), 61);
+    EXPECT_EQ(error.code(), ErrorCode::kDiskFull);
   }
   EXPECT_EQ(scenario.readFile("SETUP.FLG"), before);
 }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "console/host_error.h"
+#include "base/host_error.h"
 #include "store/merge.h"
 #include "support/on_screen.h"
 #include "support/scenario.h"

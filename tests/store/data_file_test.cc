@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/host_error.h"
 #include "console/console.h"
-#include "console/host_error.h"
 #include "host/host_files.h"
 #include "host/host_shell.h"
 #include "store/data_file.h"
@@ -29,13 +29,13 @@ using test::StepOnScreen;
 const LastEntryStamp kStamp{930415, 103015};
 
 template <class Action>
-int errorCodeOf(Action action) {
+std::optional<ErrorCode> errorCodeOf(Action action) {
   try {
     action();
   } catch (const HostError& error) {
     return error.code();
   }
-  return 0;
+  return std::nullopt;
 }
 
 TEST(LoadListFile, ReadsStampCountAndNames) {

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "console/host_error.h"
+#include "base/host_error.h"
 #include "support/on_screen.h"
 #include "support/scenario.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/host_error.h"
+#include "base/host_error.h"
 #include "support/on_screen.h"
 #include "support/scenario.h"
 

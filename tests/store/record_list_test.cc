@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "console/host_error.h"
+#include "base/host_error.h"
 #include "store/record_list.h"
 
 namespace fl {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "console/host_error.h"
+#include "base/host_error.h"
 
 namespace fl::test {
 namespace {
@@ -58,7 +58,7 @@ void FaultInjectingFiles::diskFullAfter(std::uintmax_t bytes) {
   room_ = bytes;
 }
 
-void FaultInjectingFiles::refuse(FileOperation operation, const std::string& name, int code) {
+void FaultInjectingFiles::refuse(FileOperation operation, const std::string& name, ErrorCode code) {
   refusals_.push_back({operation, name, code});
 }
 

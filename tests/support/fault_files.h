@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/host_error.h"
 #include "host/host_files.h"
 
 namespace fl::test {
@@ -40,7 +41,7 @@ class FaultInjectingFiles : public HostFiles {
   void diskFullAfter(std::uintmax_t bytes);
   // Every later call of the operation on a name equal to `name` without regard
   // to case ("*": on any name) raises `code` without reaching the target.
-  void refuse(FileOperation operation, const std::string& name, int code);
+  void refuse(FileOperation operation, const std::string& name, ErrorCode code);
   // Takes back every fault set so far (the disk is no longer full).
   void clearFaults();
 
@@ -66,7 +67,7 @@ class FaultInjectingFiles : public HostFiles {
   struct Refusal {
     FileOperation operation;
     std::string name;
-    int code;
+    ErrorCode code;
   };
 
   // Records the call and raises the refusal that applies to it, if any.

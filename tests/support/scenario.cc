@@ -10,11 +10,11 @@
 #include <iomanip>
 #include <sstream>
 
+#include "base/number_format.h"
 #include "console/console.h"
-#include "console/number_format.h"
 #include "host/host_files.h"
 #include "host/host_shell.h"
-#include "shell/program.h"
+#include "menu/program.h"
 #include "support/fault_files.h"
 #include "support/on_screen.h"
 
@@ -80,7 +80,7 @@ Scenario& Scenario::diskFullAfter(std::uintmax_t bytes) {
   return *this;
 }
 
-Scenario& Scenario::refuse(FileOperation operation, const std::string& name, int code) {
+Scenario& Scenario::refuse(FileOperation operation, const std::string& name, ErrorCode code) {
   refusals_.push_back({operation, name, code});
   return *this;
 }

@@ -52,7 +52,7 @@ class Scenario {
   // From the next run on, the disk is full once this many bytes have been written.
   Scenario& diskFullAfter(std::uintmax_t bytes);
   // From the next run on, every `operation` on `name` ("*": any) raises `code`.
-  Scenario& refuse(FileOperation operation, const std::string& name, int code);
+  Scenario& refuse(FileOperation operation, const std::string& name, ErrorCode code);
   // From the next run on, every row drawn is kept (Outcome::everShown).
   Scenario& recordEveryRow();
   // Bytes the program wrote to its files in the last run.
@@ -74,7 +74,7 @@ class Scenario {
   struct Refusal {
     FileOperation operation;
     std::string name;
-    int code;
+    ErrorCode code;
   };
   std::vector<Refusal> refusals_;
   std::uintmax_t bytesWritten_ = 0;

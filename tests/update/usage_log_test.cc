@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console/field_reader.h"
+#include "base/field_reader.h"
 
 namespace fl {
 namespace {

@@ -2,21 +2,21 @@
 // working state, read settings and sized lists; every function ends by coming
 // back here, and a failure is handed to the error handler. This is the only
 // place that knows what the choice numbers stand for.
-#include "shell/program.h"
+#include "menu/program.h"
 
 #include <new>
 #include <string>
 #include <vector>
 
+#include "base/host_error.h"
 #include "config/configuration_setup.h"
-#include "console/host_error.h"
 #include "display/data_display.h"
 #include "entry/manual_entry_session.h"
+#include "menu/main_menu.h"
+#include "menu/quit_screen.h"
 #include "print/print_run.h"
 #include "search/filename_search.h"
 #include "settings/settings.h"
-#include "shell/main_menu.h"
-#include "shell/quit_screen.h"
 #include "store/data_file.h"
 #include "store/error_handler.h"
 #include "store/record_list.h"
@@ -106,11 +106,9 @@ PassEnd runPass(Console& console, HostFiles& files, HostShell& shell, int choice
   Services services(console, files, shell);
   services.reportOpening = reportOpeningFor(choice);
   Settings settings;  // empty until read: the report of a missing file shows no log name
-  int code = 0;
+  ErrorCode code = ErrorCode::kIllegalFunctionCall;
   try {
     return runChoice(choice, services, settings);
-  } catch (const ReturnToMainMenu&) {
-    return PassEnd::BackToMenu;
   } catch (const HostError& error) {
     code = error.code();
   } catch (const std::bad_alloc&) {

@@ -1,7 +1,7 @@
 // The scan behind every reader of fields: it finds each field's bounds with
 // memchr and builds nothing, so that the usage log can be indexed in place
 // and the readers of small files copy only the fields they return.
-#include "console/field_rules.h"
+#include "base/field_rules.h"
 
 #include <cstring>
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "console/field_rules.h"
+#include "base/field_rules.h"
 
 namespace fl {
 

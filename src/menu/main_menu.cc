@@ -1,11 +1,11 @@
 // The main menu screen: a reverse title bar over the whole first row, the seven
 // choices in the middle of the screen and the prompt for one key.
-#include "shell/main_menu.h"
+#include "menu/main_menu.h"
 
 #include <string>
 
+#include "base/version.h"
 #include "console/keys.h"
-#include "console/version.h"
 
 namespace fl {
 

@@ -1,6 +1,6 @@
 // Number forms as the screens and files show them, and the two ways text is
 // read back as a number. Tables of values with the forms the old console gave.
-#include "console/number_format.h"
+#include "base/number_format.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "console/ascii_text.h"
-#include "console/host_error.h"
+#include "base/ascii_text.h"
+#include "base/host_error.h"
 #include "support/scenario.h"
 #include "update/log_fixture.h"
 

@@ -1,8 +1,8 @@
 // Fields of a file held in memory, copied out one at a time as they are read.
-#include "console/field_reader.h"
+#include "base/field_reader.h"
 
-#include "console/host_error.h"
-#include "console/number_format.h"
+#include "base/host_error.h"
+#include "base/number_format.h"
 
 namespace fl {
 

@@ -1,13 +1,13 @@
 // The field rules as files and the keyboard deliver them: tables of texts and
 // the fields that come out of them, then the end-of-file and number cases.
-#include "console/field_reader.h"
+#include "base/field_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <vector>
 
-#include "console/host_error.h"
+#include "base/host_error.h"
 
 namespace fl {
 namespace {
@@ -81,13 +81,13 @@ TEST(FieldReader, RaisesInputPastEndAfterTheLastField) {
     reader.readField();
     FAIL() << "no error raised";
   } catch (const HostError& e) {
-    EXPECT_EQ(e.code(), 62);
+    EXPECT_EQ(e.code(), ErrorCode::kInputPastEnd);
   }
   try {
     reader.readNumber();
     FAIL() << "no error raised";
   } catch (const HostError& e) {
-    EXPECT_EQ(e.code(), 62);
+    EXPECT_EQ(e.code(), ErrorCode::kInputPastEnd);
   }
 }
 

@@ -1,7 +1,7 @@
 // Numbers as the program shows and stores them: single-precision values with at
 // most seven significant digits, a sign place in front and a blank behind, and
 // the two ways text is read back as a number (a whole field, or a leading part).
-#include "console/number_format.h"
+#include "base/number_format.h"
 
 #include <charconv>
 #include <cmath>

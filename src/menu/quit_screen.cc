@@ -1,11 +1,11 @@
 // The closing text: a reverse heading, three paragraphs, a line of advice and
 // a reverse closing line, 21 rows from the top of a cleared screen.
-#include "shell/quit_screen.h"
+#include "menu/quit_screen.h"
 
 #include <string>
 #include <vector>
 
-#include "console/version.h"
+#include "base/version.h"
 
 namespace fl {
 
