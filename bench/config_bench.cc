@@ -22,7 +22,7 @@
 namespace {
 
 // An old data file: a first line, the count, and names NAME000001.ZIP ...
-std::string oldDataFile(long count) {
+std::string OldDataFile(long count) {
   std::string text = "FTLG data file\r\n " + std::to_string(count) + " \r\n";
   char name[32];
   for (long i = 1; i <= count; ++i) {
@@ -41,7 +41,7 @@ void BM_ConvertOldDataFile(benchmark::State& state) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  std::ofstream(folder + "/FTLG.FLG", std::ios::binary) << oldDataFile(count);
+  std::ofstream(folder + "/FTLG.FLG", std::ios::binary) << OldDataFile(count);
   std::ofstream(folder + "/ALPHA.FLG", std::ios::binary)
       << "Fetchledger v2.4\r\n 0 \r\n 0 \r\n 0 \r\n";
   std::ofstream(folder + "/EXTEN.FLG", std::ios::binary)
@@ -51,8 +51,8 @@ void BM_ConvertOldDataFile(benchmark::State& state) {
     settings.maxRecords = static_cast<float>(count);
     settings.backupBeforeUpdate = backups;
     settings.askBackupName = false;
-    std::unique_ptr<fl::HostFiles> files = fl::makePosixFiles(folder);
-    std::unique_ptr<fl::HostShell> shell = fl::makeBuiltinShell(*files);
+    std::unique_ptr<fl::HostFiles> files = fl::MakePosixFiles(folder);
+    std::unique_ptr<fl::HostShell> shell = fl::MakeBuiltinShell(*files);
     fl::FixedClock clock(fl::DateTime{1993, 4, 15, 12, 0, 0});
     for (auto _ : state) {
       fl::ScriptedTerminal terminal("\r");  // Enter: the default old file

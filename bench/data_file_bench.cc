@@ -49,7 +49,7 @@ class MemoryFiles : public fl::HostFiles {
   std::map<std::string, std::string> files_;
 };
 
-fl::RecordList recordList() {
+fl::RecordList RecordList() {
   std::mt19937 random(20261212);
   static const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
   std::uniform_int_distribution<int> length(3, 8), letter(0, int(kLetters.size()) - 1);
@@ -67,18 +67,18 @@ const fl::LastEntryStamp kStamp{991231, 235959};
 
 void BM_WriteListFileInMemory(benchmark::State& state) {
   MemoryFiles files;
-  const fl::RecordList records = recordList();
+  const fl::RecordList records = RecordList();
   for (auto _ : state) fl::WriteListFile(files, "ALPHA.FLG", kStamp, records);
 }
 BENCHMARK(BM_WriteListFileInMemory)->Unit(benchmark::kMicrosecond);
 
 void BM_RereadListFileInMemory(benchmark::State& state) {
   MemoryFiles files;
-  fl::WriteListFile(files, "ALPHA.FLG", kStamp, recordList());
+  fl::WriteListFile(files, "ALPHA.FLG", kStamp, RecordList());
   fl::RecordList records;
   records.room = static_cast<long>(kNames);
   for (auto _ : state) {
-    fl::rereadListFile(files, "ALPHA.FLG", records);
+    fl::RereadListFile(files, "ALPHA.FLG", records);
     benchmark::DoNotOptimize(records.names.data());
   }
 }
@@ -94,8 +94,8 @@ void BM_WriteListFileOnDisk(benchmark::State& state) {
     return;
   }
   {
-    std::unique_ptr<fl::HostFiles> files = fl::makePosixFiles(folder);
-    const fl::RecordList records = recordList();
+    std::unique_ptr<fl::HostFiles> files = fl::MakePosixFiles(folder);
+    const fl::RecordList records = RecordList();
     for (auto _ : state) fl::WriteListFile(*files, "ALPHA.FLG", kStamp, records);
   }
   std::filesystem::remove_all(folder);

@@ -27,7 +27,7 @@ constexpr std::uint32_t kNames = 1000000;
 
 // A one-to-one mixing of 32-bit numbers whose every digit depends on every
 // bit of the input (the finaliser of MurmurHash3).
-std::uint32_t mixed(std::uint32_t h) {
+std::uint32_t Mixed(std::uint32_t h) {
   h ^= h >> 16;
   h *= 0x85ebca6bu;
   h ^= h >> 13;
@@ -39,14 +39,14 @@ std::uint32_t mixed(std::uint32_t h) {
 // Distinct names of a seven-character stem and one of eight extensions, in
 // alphabetical order. The stems spread evenly over the alphabet, so that three
 // leading characters find about twenty names and "*.ZIP" an eighth of them.
-const std::vector<std::string>& catalogue() {
+const std::vector<std::string>& Catalogue() {
   static const std::vector<std::string> names = [] {
     static const char kAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     static const char* kExtensions[] = {"ZIP", "ARJ", "GIF", "TXT", "EXE", "LZH", "ARC", "DOC"};
     std::vector<std::string> list;
     list.reserve(kNames);
     for (std::uint32_t i = 0; i < kNames; ++i) {
-      std::uint32_t scrambled = mixed(i);
+      std::uint32_t scrambled = Mixed(i);
       std::string name;
       for (int n = 0; n < 7; ++n, scrambled /= 36) name += kAlphabet[scrambled % 36];
       list.push_back(name + "." + kExtensions[i % 8]);
@@ -58,7 +58,7 @@ const std::vector<std::string>& catalogue() {
   return names;
 }
 
-fl::Settings searchSettings() {
+fl::Settings SearchSettings() {
   fl::Settings settings;
   settings.usageLogName = "TELIX.USE";
   settings.maxRecords = static_cast<float>(kNames);
@@ -74,9 +74,9 @@ class CatalogueFolder {
     path_ = (std::filesystem::temp_directory_path() / "fetchledger-bench-XXXXXX").string();
     if (mkdtemp(path_.data()) == nullptr) path_.clear();
     if (ok()) {
-      files_ = fl::makePosixFiles(path_);
+      files_ = fl::MakePosixFiles(path_);
       fl::RecordList records;
-      records.names = catalogue();
+      records.names = Catalogue();
       fl::WriteListFile(*files_, fl::kAlphaFileName, {991231, 235959}, records);
     }
   }
@@ -98,9 +98,9 @@ struct Kind {
   std::string argument;
   float matchLength;
 };
-const std::vector<Kind>& kinds() {
+const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> list = {
-      {"whole name", catalogue()[kNames / 2], 8},
+      {"whole name", Catalogue()[kNames / 2], 8},
       {"leading characters", "ABC", 3},
       {"asterisk alone", "*", 8},
       {"extension", "*.ZIP", 8},
@@ -118,31 +118,31 @@ void BM_LoadAlphaList(benchmark::State& state) {
   fl::ScriptedTerminal terminal("");
   fl::FixedClock clock({1993, 4, 15, 12, 0, 0});
   fl::Console console(terminal, clock);
-  auto shell = fl::makeBuiltinShell(folder.files());
+  auto shell = fl::MakeBuiltinShell(folder.files());
   fl::Services services(console, folder.files(), *shell);
-  const fl::Settings settings = searchSettings();
+  const fl::Settings settings = SearchSettings();
   for (auto _ : state) {
     fl::RecordList records;
     records.makeRoom(static_cast<long>(settings.maxRecords));
     fl::LoadListFile(services, settings, records, fl::kAlphaFileName);
     benchmark::DoNotOptimize(records.names.data());
   }
-  state.SetItemsProcessed(state.iterations() * catalogue().size());
+  state.SetItemsProcessed(state.iterations() * Catalogue().size());
 }
 BENCHMARK(BM_LoadAlphaList)->Unit(benchmark::kMillisecond);
 
 void BM_MarkMatches(benchmark::State& state) {
-  const Kind& kind = kinds()[static_cast<std::size_t>(state.range(0))];
+  const Kind& kind = Kinds()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(kind.label);
-  const fl::SearchPattern pattern = *fl::scanWildcards(kind.argument);
+  const fl::SearchPattern pattern = *fl::ScanWildcards(kind.argument);
   std::size_t found = 0;
   for (auto _ : state) {
-    std::vector<fl::Match> matches = fl::markMatches(catalogue(), pattern, kind.matchLength);
+    std::vector<fl::Match> matches = fl::MarkMatches(Catalogue(), pattern, kind.matchLength);
     found = matches.size();
     benchmark::DoNotOptimize(matches.data());
   }
   state.counters["found"] = static_cast<double>(found);
-  state.SetItemsProcessed(state.iterations() * catalogue().size());
+  state.SetItemsProcessed(state.iterations() * Catalogue().size());
 }
 BENCHMARK(BM_MarkMatches)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
@@ -150,7 +150,7 @@ BENCHMARK(BM_MarkMatches)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 // drawn and waiting for its key: title, marking, the 80 names (or the end of
 // a shorter list).
 void BM_SearchToFirstPage(benchmark::State& state) {
-  const Kind& kind = kinds()[static_cast<std::size_t>(state.range(0))];
+  const Kind& kind = Kinds()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(kind.label);
   CatalogueFolder folder;  // the search touches no file; the services want one
   if (!folder.ok()) {
@@ -159,14 +159,14 @@ void BM_SearchToFirstPage(benchmark::State& state) {
   }
   fl::RecordList records;
   records.room = kNames;
-  records.names = catalogue();
+  records.names = Catalogue();
   fl::FixedClock clock({1993, 4, 15, 12, 0, 0});
-  auto shell = fl::makeBuiltinShell(folder.files());
+  auto shell = fl::MakeBuiltinShell(folder.files());
   for (auto _ : state) {
     fl::ScriptedTerminal terminal(kind.argument + "\r");
     fl::Console console(terminal, clock);
     fl::Services services(console, folder.files(), *shell);
-    fl::Settings settings = searchSettings();
+    fl::Settings settings = SearchSettings();
     settings.matchLength = kind.matchLength;
     try {
       fl::FilenameSearch(services, settings, records);

@@ -17,7 +17,7 @@ namespace {
 
 std::mt19937 random_engine(20261212);
 
-std::string randomName() {
+std::string RandomName() {
   static const char* kExtensions[] = {"ZIP", "ARJ", "GIF", "TXT", "EXE", "LZH", "ARC", "DOC", ""};
   static const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
   std::uniform_int_distribution<int> length(3, 8), letter(0, int(kLetters.size()) - 1), ext(0, 8);
@@ -28,12 +28,12 @@ std::string randomName() {
   return extension.empty() ? name : name + "." + extension;
 }
 
-std::string extensionOf(const std::string& name) {
+std::string ExtensionOf(const std::string& name) {
   auto dot = name.find('.');
   return dot == std::string::npos ? "" : name.substr(dot + 1);
 }
 
-void writeDataFile(const std::string& path, const std::vector<std::string>& names) {
+void WriteDataFile(const std::string& path, const std::vector<std::string>& names) {
   std::ofstream out(path, std::ios::binary);
   out << "Fetchledger v2.4\r\n 990101 \r\n 120000 \r\n " << names.size() << " \r\n";
   for (const auto& name : names) out << name << "\r\n";
@@ -62,7 +62,7 @@ struct LogWriter {
   }
 };
 
-void writeLog(LogWriter& log, int files, std::vector<std::string>& taken) {
+void WriteLog(LogWriter& log, int files, std::vector<std::string>& taken) {
   std::uniform_int_distribution<int> batch(1, 4), noise(0, 5);
   while (files > 0) {
     log.line("Connect: THE SYNTHETIC BBS (555-0100)");
@@ -70,7 +70,7 @@ void writeLog(LogWriter& log, int files, std::vector<std::string>& taken) {
     int count = std::min(files, batch(random_engine));
     log.line("Download");
     for (int i = 0; i < count; ++i) {
-      std::string name = randomName();
+      std::string name = RandomName();
       taken.push_back(name);
       log.line("++ File:  C:\\TELIX\\DL\\" + name);
       log.line("++ Chars per second: 1432");
@@ -92,14 +92,14 @@ int main(int argc, char** argv) {
   int recorded = std::atoi(argv[2]), fresh = std::atoi(argv[3]);
 
   std::set<std::string> unique;
-  while (int(unique.size()) < recorded) unique.insert(randomName());
+  while (int(unique.size()) < recorded) unique.insert(RandomName());
   std::vector<std::string> alpha(unique.begin(), unique.end());
   std::vector<std::string> exten = alpha;
   std::stable_sort(exten.begin(), exten.end(), [](const std::string& a, const std::string& b) {
-    return extensionOf(a) != extensionOf(b) ? extensionOf(a) < extensionOf(b) : a < b;
+    return ExtensionOf(a) != ExtensionOf(b) ? ExtensionOf(a) < ExtensionOf(b) : a < b;
   });
-  writeDataFile(folder + "/ALPHA.FLG", alpha);
-  writeDataFile(folder + "/EXTEN.FLG", exten);
+  WriteDataFile(folder + "/ALPHA.FLG", alpha);
+  WriteDataFile(folder + "/EXTEN.FLG", exten);
 
   std::ofstream setup(folder + "/SETUP.FLG", std::ios::binary);
   setup << "TELIX.USE\r\n\r\n " << (recorded + fresh + 1000)
@@ -109,10 +109,10 @@ int main(int argc, char** argv) {
   // then the new ones after it.
   LogWriter log{std::ofstream(folder + "/TELIX.USE", std::ios::binary)};
   std::vector<std::string> old, taken;
-  writeLog(log, std::min(recorded, 2000), old);
+  WriteLog(log, std::min(recorded, 2000), old);
   log.day = 361;  // 99-01-02
   log.second = 0;
-  writeLog(log, fresh, taken);
+  WriteLog(log, fresh, taken);
   std::cout << folder << ": " << recorded << " recorded names, " << taken.size()
             << " new downloads\n";
   return 0;

@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kRecorded = 100000;
 constexpr std::size_t kNew = 150;
 
-std::string randomName(std::mt19937& random) {
+std::string RandomName(std::mt19937& random) {
   static const char* kExtensions[] = {"ZIP", "ARJ", "GIF", "TXT", "EXE", "LZH", "ARC", "DOC", ""};
   static const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
   std::uniform_int_distribution<int> length(3, 8), letter(0, int(kLetters.size()) - 1), ext(0, 8);
@@ -26,48 +26,48 @@ std::string randomName(std::mt19937& random) {
 }
 
 // The recorded names in the given order, then the new ones as they came.
-std::vector<std::string> chunkOfNames(fl::SortOrder order, bool recordedInOrder) {
+std::vector<std::string> ChunkOfNames(fl::SortOrder order, bool recordedInOrder) {
   std::mt19937 random(20261212);
   std::vector<std::string> names;
   names.reserve(kRecorded + kNew);
-  for (std::size_t i = 0; i < kRecorded; ++i) names.push_back(randomName(random));
+  for (std::size_t i = 0; i < kRecorded; ++i) names.push_back(RandomName(random));
   if (recordedInOrder) {
     std::sort(names.begin(), names.end(), [order](const std::string& a, const std::string& b) {
-      return fl::sortsBefore(a, b, order);
+      return fl::SortsBefore(a, b, order);
     });
   }
-  for (std::size_t i = 0; i < kNew; ++i) names.push_back(randomName(random));
+  for (std::size_t i = 0; i < kNew; ++i) names.push_back(RandomName(random));
   return names;
 }
 
-fl::SortOrder orderOf(const benchmark::State& state) {
+fl::SortOrder OrderOf(const benchmark::State& state) {
   return state.range(0) == 0 ? fl::SortOrder::Alphabetical : fl::SortOrder::ByExtension;
 }
 
 void BM_OrderAfterOrderedRecords(benchmark::State& state) {
-  const std::vector<std::string> chunk = chunkOfNames(orderOf(state), true);
+  const std::vector<std::string> chunk = ChunkOfNames(OrderOf(state), true);
   std::vector<std::string> names;
   for (auto _ : state) {
     state.PauseTiming();
     names = chunk;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(fl::orderAfterOrderedRecords(names, kNew, orderOf(state)));
+    benchmark::DoNotOptimize(fl::OrderAfterOrderedRecords(names, kNew, OrderOf(state)));
   }
 }
 BENCHMARK(BM_OrderAfterOrderedRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_CountPassesOverOrderedRecords(benchmark::State& state) {
-  const std::vector<std::string> names = chunkOfNames(orderOf(state), true);
+  const std::vector<std::string> names = ChunkOfNames(OrderOf(state), true);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(fl::countPassesOverOrderedRecords(names, kNew, orderOf(state)));
+    benchmark::DoNotOptimize(fl::CountPassesOverOrderedRecords(names, kNew, OrderOf(state)));
   }
 }
 BENCHMARK(BM_CountPassesOverOrderedRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_ExamineRecorded(benchmark::State& state) {
-  const std::vector<std::string> names = chunkOfNames(orderOf(state), true);
+  const std::vector<std::string> names = ChunkOfNames(OrderOf(state), true);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(fl::examineRecorded(names, kRecorded, orderOf(state)));
+    benchmark::DoNotOptimize(fl::ExamineRecorded(names, kRecorded, OrderOf(state)));
   }
 }
 BENCHMARK(BM_ExamineRecorded)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -75,9 +75,9 @@ BENCHMARK(BM_ExamineRecorded)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // A list out of order (converted from an old file, or edited by hand) takes the
 // general path: placement slot by slot and a Fenwick tree over all names.
 void BM_NeighbourSortOutOfOrder(benchmark::State& state) {
-  const std::vector<std::string> names = chunkOfNames(orderOf(state), false);
+  const std::vector<std::string> names = ChunkOfNames(OrderOf(state), false);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(fl::neighbourSort(names, kNew, orderOf(state)).passes);
+    benchmark::DoNotOptimize(fl::SortByNeighbourPasses(names, kNew, OrderOf(state)).passes);
   }
 }
 BENCHMARK(BM_NeighbourSortOutOfOrder)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

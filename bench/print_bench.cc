@@ -24,7 +24,7 @@ namespace {
 
 constexpr long kNames = 1000000;
 
-std::vector<std::string> catalogue() {
+std::vector<std::string> Catalogue() {
   std::mt19937 random(20261212);
   static const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
   std::uniform_int_distribution<int> length(1, 8), letter(0, int(kLetters.size()) - 1);
@@ -41,7 +41,7 @@ std::vector<std::string> catalogue() {
 const fl::LastEntryStamp kStamp{991231, 235959};
 
 void BM_BuildReportInMemory(benchmark::State& state) {
-  const std::vector<std::string> names = catalogue();
+  const std::vector<std::string> names = Catalogue();
   fl::ReportContent content{
       fl::ReportList::Alphabetical, names, kStamp, 0, "12-12-2026", "10:30 a.m."};
   std::size_t bytes = 0;
@@ -80,10 +80,10 @@ void BM_PrintRunOnDisk(benchmark::State& state) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  std::unique_ptr<fl::HostFiles> files = fl::makePosixFiles(folder.path());
-  std::unique_ptr<fl::HostShell> shell = fl::makeBuiltinShell(*files);
+  std::unique_ptr<fl::HostFiles> files = fl::MakePosixFiles(folder.path());
+  std::unique_ptr<fl::HostShell> shell = fl::MakeBuiltinShell(*files);
   fl::RecordList list;
-  list.names = catalogue();
+  list.names = Catalogue();
   fl::WriteListFile(*files, fl::kAlphaFileName, kStamp, list);
   fl::Settings settings;
   settings.maxRecords = static_cast<float>(kNames);

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fl::ScriptedTerminal terminal("\r\r\r");
   fl::FixedClock clock(fl::DateTime{});
   fl::Console console(terminal, clock);
-  auto shell = fl::makeBuiltinShell(files);
+  auto shell = fl::MakeBuiltinShell(files);
   fl::Services services(console, files, *shell);
   fl::Settings settings;
   settings.maxRecords = 5000;
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fl::LoadListFile(services, settings, records, fl::kAlphaFileName) ==
         fl::LoadOutcome::Loaded) {
       if (records.count() > 5000) __builtin_trap();
-      if (fl::namesReadBackAsWritten(records.names)) {
+      if (fl::NamesReadBackAsWritten(records.names)) {
         fl::RecordList written = records;
         fl::WriteListFile(files, "ALPHA.FLG", records.stamp, records);
         fl::LoadListFile(services, settings, records, fl::kAlphaFileName);
@@ -44,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     fl::RecordList again;
     again.makeRoom(5000);
-    fl::rereadListFile(files, "EXTEN.FLG", again);
+    fl::RereadListFile(files, "EXTEN.FLG", again);
   } catch (const fl::HostError&) {
   }
   try {
-    fl::readExtensionStamp(files);
+    fl::ReadExtensionStamp(files);
   } catch (const fl::HostError&) {
   }
   return 0;

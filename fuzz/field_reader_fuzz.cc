@@ -31,12 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Every field as a number, and as a typed line.
   for (const std::string& field : fields) {
-    fl::parseNumberField(field);
-    fl::leadingNumber(field);
+    fl::ParseNumberField(field);
+    fl::LeadingNumber(field);
     std::string typed;
-    if (fl::singleKeyboardField(field, typed) && typed.size() > field.size()) __builtin_trap();
+    if (fl::SingleKeyboardField(field, typed) && typed.size() > field.size()) __builtin_trap();
     // A value written as a field reads back as itself whenever the rules say so.
-    if (fl::readsBackAsWritten(field)) {
+    if (fl::ReadsBackAsWritten(field)) {
       fl::FieldReader back(field + "\r\n");
       if (back.readField() != field || !back.atEnd()) __builtin_trap();
     }

@@ -16,21 +16,21 @@ namespace fl::fuzz {
 
 class MemoryFiles : public HostFiles {
  public:
-  void put(const std::string& name, std::string contents) { files_[upperCase(name)] = contents; }
+  void put(const std::string& name, std::string contents) { files_[UpperCase(name)] = contents; }
 
   std::string readAll(const std::string& name) override {
-    auto found = files_.find(upperCase(name));
+    auto found = files_.find(UpperCase(name));
     if (found == files_.end()) throw HostError(ErrorCode::kFileNotFound);
     return found->second;
   }
   std::unique_ptr<FileWriter> openWrite(const std::string& name) override {
-    return std::make_unique<Writer>(files_[upperCase(name)]);
+    return std::make_unique<Writer>(files_[UpperCase(name)]);
   }
-  void probe(const std::string& name) override { files_.try_emplace(upperCase(name)); }
+  void probe(const std::string& name) override { files_.try_emplace(UpperCase(name)); }
   void deleteFile(const std::string& name) override {
-    if (files_.erase(upperCase(name)) == 0) throw HostError(ErrorCode::kFileNotFound);
+    if (files_.erase(UpperCase(name)) == 0) throw HostError(ErrorCode::kFileNotFound);
   }
-  bool exists(const std::string& name) override { return files_.count(upperCase(name)) > 0; }
+  bool exists(const std::string& name) override { return files_.count(UpperCase(name)) > 0; }
   std::vector<DirectoryEntry> listDirectory(const std::string&) override {
     std::vector<DirectoryEntry> entries;
     for (const auto& [name, contents] : files_)

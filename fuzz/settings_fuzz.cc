@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   files.put("SETUP.FLG", std::string(reinterpret_cast<const char*>(data), size));
   fl::Settings loaded;
   try {
-    loaded = fl::loadSettings(files);
+    loaded = fl::SettingsFile(files).loadSettings();
   } catch (const fl::HostError&) {
     return 0;
   }
@@ -24,15 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       loaded.usageLogPath.find('"') != std::string::npos) {
     return 0;
   }
-  fl::saveSettings(files, loaded);
-  fl::Settings once = fl::loadSettings(files);
+  fl::SettingsFile(files).saveSettings(loaded);
+  fl::Settings once = fl::SettingsFile(files).loadSettings();
   if (once.usageLogName != loaded.usageLogName || once.usageLogPath != loaded.usageLogPath ||
       once.sortByExtension != loaded.sortByExtension ||
       once.backupBeforeUpdate != loaded.backupBeforeUpdate ||
       once.askBackupName != loaded.askBackupName) {
     __builtin_trap();
   }
-  fl::saveSettings(files, once);
-  if (!(fl::loadSettings(files) == once)) __builtin_trap();
+  fl::SettingsFile(files).saveSettings(once);
+  if (!(fl::SettingsFile(files).loadSettings() == once)) __builtin_trap();
   return 0;
 }

@@ -48,25 +48,25 @@ struct Options {
   std::string prepare;  // when set: only write the runs' folders and keys there
 };
 
-std::string crlf(const std::vector<std::string>& lines) {
+std::string Crlf(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
 }
 
-void writeFile(const fs::path& path, const std::string& contents) {
+void WriteFile(const fs::path& path, const std::string& contents) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << contents;
 }
 
-std::string readFile(const fs::path& path) {
+std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // ---- The folder a run starts from ------------------------------------------
 
-std::string randomName(std::mt19937& random) {
+std::string RandomName(std::mt19937& random) {
   static const char* kExtensions[] = {"ZIP", "ARJ", "GIF", "TXT", "EXE", "ARC", "DOC", ""};
   static const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
   std::uniform_int_distribution<int> length(1, 8), letter(0, int(kLetters.size()) - 1), ext(0, 7);
@@ -76,29 +76,29 @@ std::string randomName(std::mt19937& random) {
   return extension.empty() ? name : name + "." + extension;
 }
 
-std::string dataFile(const std::vector<std::string>& names, const char* stamp) {
+std::string DataFile(const std::vector<std::string>& names, const char* stamp) {
   std::vector<std::string> lines = {"Fetchledger v2.4", stamp, " 120000 ",
                                     " " + std::to_string(names.size()) + " "};
   lines.insert(lines.end(), names.begin(), names.end());
-  return crlf(lines);
+  return Crlf(lines);
 }
 
 // A catalogue of a few hundred names, a usage log with downloads before and
 // after its stamp (single and batch, a name too long, one with a path), and
 // settings with a small log buffer so that updates run in several chunks.
-void seedFolder(const fs::path& folder, std::mt19937& random) {
+void SeedFolder(const fs::path& folder, std::mt19937& random) {
   std::vector<std::string> names;
-  for (int i = 0; i < 300; ++i) names.push_back(randomName(random));
+  for (int i = 0; i < 300; ++i) names.push_back(RandomName(random));
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());
   std::vector<std::string> byExtension = names;
   std::stable_sort(byExtension.begin(), byExtension.end(), [](const auto& a, const auto& b) {
-    return fl::sortsBefore(a, b, fl::SortOrder::ByExtension);
+    return fl::SortsBefore(a, b, fl::SortOrder::ByExtension);
   });
-  writeFile(folder / "ALPHA.FLG", dataFile(names, " 930301 "));
-  writeFile(folder / "EXTEN.FLG", dataFile(byExtension, " 930301 "));
-  writeFile(folder / "SETUP.FLG",
-            crlf({"TELIX.USE", "", " 1000 ", " 40 ", "ENABLED", "YES", "no", " 3 "}));
+  WriteFile(folder / "ALPHA.FLG", DataFile(names, " 930301 "));
+  WriteFile(folder / "EXTEN.FLG", DataFile(byExtension, " 930301 "));
+  WriteFile(folder / "SETUP.FLG",
+            Crlf({"TELIX.USE", "", " 1000 ", " 40 ", "ENABLED", "YES", "no", " 3 "}));
 
   std::vector<std::string> log;
   int second = 0;
@@ -115,7 +115,7 @@ void seedFolder(const fs::path& folder, std::mt19937& random) {
       log.push_back(stamp(date) + "Connect to Some BBS, 2400 baud");
       log.push_back(stamp(date) + "Download: Zmodem");
       for (int file = batch(random); file > 0; --file) {
-        std::string name = randomName(random);
+        std::string name = RandomName(random);
         int odd = kind(random);
         if (odd == 0) name = "C:\\TELIX\\DL\\" + name;
         if (odd == 1) name = "AVERYLONGNAME" + name;
@@ -126,7 +126,7 @@ void seedFolder(const fs::path& folder, std::mt19937& random) {
       log.push_back(stamp(date) + "Disconnect");
     }
   }
-  writeFile(folder / "TELIX.USE", crlf(log));
+  WriteFile(folder / "TELIX.USE", Crlf(log));
 }
 
 // ---- The keys of a run -------------------------------------------------------
@@ -174,7 +174,7 @@ const std::vector<std::string> kTypedWords = {"GAME.ZIP",
                                               "NOWHERE\\X.FLG",
                                               ""};
 
-std::string randomKeys(std::mt19937& random, long count) {
+std::string RandomKeys(std::mt19937& random, long count) {
   static const std::string kSingleKeys = "1234562yYnNmMeEsSaArRcCx0\r\r\r\x1b\b ";
   std::uniform_int_distribution<int> pick(0, 99);
   std::uniform_int_distribution<std::size_t> single(0, kSingleKeys.size() - 1),
@@ -201,7 +201,7 @@ std::string randomKeys(std::mt19937& random, long count) {
 // (repeated names are removed when the last chunk of the log is merged), which
 // `repeats` counts. EXTEN.FLG may also be a copy of ALPHA.FLG (a conversion
 // makes it one).
-std::optional<std::string> dataFileFault(const std::string& text, fl::SortOrder order,
+std::optional<std::string> DataFileFault(const std::string& text, fl::SortOrder order,
                                          const std::string& alphaText, long& repeats) {
   try {
     fl::FieldReader reader(text);
@@ -215,7 +215,7 @@ std::optional<std::string> dataFileFault(const std::string& text, fl::SortOrder 
     if (!reader.atEnd()) return "more names than its count";
     if (order == fl::SortOrder::ByExtension && text == alphaText) return std::nullopt;
     for (std::size_t i = 1; i < names.size(); ++i) {
-      if (fl::sortsBefore(names[i], names[i - 1], order)) {
+      if (fl::SortsBefore(names[i], names[i - 1], order)) {
         return "names out of order: " + names[i - 1] + ", " + names[i];
       }
       if (names[i] == names[i - 1]) ++repeats;
@@ -226,20 +226,20 @@ std::optional<std::string> dataFileFault(const std::string& text, fl::SortOrder 
   return std::nullopt;
 }
 
-std::optional<std::string> folderFault(const fs::path& folder, long& repeats) {
-  const std::string alpha = readFile(folder / "ALPHA.FLG");
-  if (auto fault = dataFileFault(alpha, fl::SortOrder::Alphabetical, alpha, repeats)) {
+std::optional<std::string> FolderFault(const fs::path& folder, long& repeats) {
+  const std::string alpha = ReadFile(folder / "ALPHA.FLG");
+  if (auto fault = DataFileFault(alpha, fl::SortOrder::Alphabetical, alpha, repeats)) {
     return "ALPHA.FLG: " + *fault;
   }
   if (fs::exists(folder / "EXTEN.FLG")) {
-    if (auto fault = dataFileFault(readFile(folder / "EXTEN.FLG"), fl::SortOrder::ByExtension,
+    if (auto fault = DataFileFault(ReadFile(folder / "EXTEN.FLG"), fl::SortOrder::ByExtension,
                                    alpha, repeats)) {
       return "EXTEN.FLG: " + *fault;
     }
   }
   try {
-    auto files = fl::makePosixFiles(folder.string());
-    fl::loadSettings(*files);
+    auto files = fl::MakePosixFiles(folder.string());
+    fl::SettingsFile(*files).loadSettings();
   } catch (const fl::HostError& error) {
     return "SETUP.FLG cannot be read (" + std::to_string(fl::CodeNumber(error.code())) + ")";
   }
@@ -265,7 +265,7 @@ struct RunOutcome {
 
 // Runs the replay driver once over the keys; its final frame on standard output
 // says how many keys it waited for ("=== frame N": N - 1 were taken).
-RunOutcome runReplay(const Options& options, const fs::path& folder, const fs::path& keys) {
+RunOutcome RunReplay(const Options& options, const fs::path& folder, const fs::path& keys) {
   const fs::path frameFile = keys.string() + ".frame";
   pid_t child = ::fork();
   if (child == 0) {
@@ -292,7 +292,7 @@ RunOutcome runReplay(const Options& options, const fs::path& folder, const fs::p
   }
   if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
-  std::istringstream header(readFile(frameFile));
+  std::istringstream header(ReadFile(frameFile));
   std::string marker, word;
   long frame = 0;
   if (header >> marker >> word >> frame && marker == "===" && frame > 0) {
@@ -304,13 +304,13 @@ RunOutcome runReplay(const Options& options, const fs::path& folder, const fs::p
 
 // Types the keys into the program, starting it again after each Quit or fatal
 // report, as a user would, until every key is typed. Returns what went wrong.
-std::optional<std::string> typeAllKeys(const Options& options, const fs::path& folder,
+std::optional<std::string> TypeAllKeys(const Options& options, const fs::path& folder,
                                        const std::string& keys, const fs::path& keyFile,
                                        std::map<int, long>& endings) {
   std::size_t typed = 0;
   while (typed < keys.size()) {
-    writeFile(keyFile, keys.substr(typed));
-    RunOutcome outcome = runReplay(options, folder, keyFile);
+    WriteFile(keyFile, keys.substr(typed));
+    RunOutcome outcome = RunReplay(options, folder, keyFile);
     if (outcome.timedOut) {
       return "no end within " + std::to_string(options.timeoutSeconds) + " seconds, " +
              std::to_string(typed) + " keys in";
@@ -327,7 +327,7 @@ std::optional<std::string> typeAllKeys(const Options& options, const fs::path& f
   return std::nullopt;
 }
 
-std::optional<Options> parse(int argc, char** argv) {
+std::optional<Options> Parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string flag = argv[i], value = argv[i + 1];
@@ -360,7 +360,7 @@ std::optional<Options> parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<Options> options = parse(argc, argv);
+  std::optional<Options> options = Parse(argc, argv);
   if (!options) {
     std::fprintf(stderr,
                  "usage: fetchledger-soak --replay PATH [--runs N] [--keys K] [--seed S] "
@@ -377,27 +377,27 @@ int main(int argc, char** argv) {
         fs::temp_directory_path() / ("fetchledger-soak-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    seedFolder(folder, random);
-    const std::string keys = randomKeys(random, options->keys);
+    SeedFolder(folder, random);
+    const std::string keys = RandomKeys(random, options->keys);
     const fs::path keyFile = folder.string() + ".keys";
     if (!options->prepare.empty()) {
       fs::path prepared = fs::path(options->prepare) / ("seed-" + std::to_string(seed));
       fs::create_directories(prepared.parent_path());
       fs::remove_all(prepared);
       fs::rename(folder, prepared);
-      writeFile(prepared.string() + ".keys", keys);
+      WriteFile(prepared.string() + ".keys", keys);
       continue;
     }
 
     long repeats = 0;
-    std::optional<std::string> fault = typeAllKeys(*options, folder, keys, keyFile, statuses);
-    if (!fault) fault = folderFault(folder, repeats);
+    std::optional<std::string> fault = TypeAllKeys(*options, folder, keys, keyFile, statuses);
+    if (!fault) fault = FolderFault(folder, repeats);
     if (fault) {
       fs::path kept = fs::path(options->keep) / ("seed-" + std::to_string(seed));
       fs::create_directories(kept.parent_path());
       fs::remove_all(kept);
       fs::rename(folder, kept);
-      writeFile(kept.string() + ".keys", keys);
+      WriteFile(kept.string() + ".keys", keys);
       std::fprintf(stderr, "run with seed %lu: %s (folder and keys kept in %s)\n", seed,
                    fault->c_str(), kept.c_str());
       return 1;

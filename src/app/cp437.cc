@@ -42,18 +42,18 @@ constexpr std::array<LookAlike, 3> kLookAlikes = {{
 
 }  // namespace
 
-char32_t cp437Glyph(unsigned char byte) {
+char32_t Cp437Glyph(unsigned char byte) {
   if (byte < 32) return kLowGlyphs[byte];
   if (byte == 127) return kGlyph127;
   if (byte < 128) return byte;
   return kHighGlyphs[byte - 128];
 }
 
-std::optional<unsigned char> cp437Byte(char32_t character) {
+std::optional<unsigned char> Cp437Byte(char32_t character) {
   if (character < 128) return static_cast<unsigned char>(character);
   for (int byte = 1; byte < 256; ++byte) {
     if (byte >= 32 && byte < 127) continue;
-    if (cp437Glyph(static_cast<unsigned char>(byte)) == character) {
+    if (Cp437Glyph(static_cast<unsigned char>(byte)) == character) {
       return static_cast<unsigned char>(byte);
     }
   }
@@ -63,7 +63,7 @@ std::optional<unsigned char> cp437Byte(char32_t character) {
   return std::nullopt;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
+void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
   } else if (c < 0x800) {
@@ -81,10 +81,10 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
-std::string utf8FromCp437(std::string_view bytes) {
+std::string Utf8FromCp437(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char b : bytes) appendUtf8(out, cp437Glyph(static_cast<unsigned char>(b)));
+  for (char b : bytes) AppendUtf8(out, Cp437Glyph(static_cast<unsigned char>(b)));
   return out;
 }
 

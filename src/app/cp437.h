@@ -11,17 +11,17 @@ namespace fl {
 
 // The character the console shows for a byte: code page 437's glyphs, the
 // control bytes 1-31 and 127 included; byte 0 shows as a blank.
-char32_t cp437Glyph(unsigned char byte);
+char32_t Cp437Glyph(unsigned char byte);
 
 // The byte a typed character stands for: ASCII as it is, a character code page
 // 437 holds as its byte (a few look-alikes too, such as Greek beta for sharp s);
 // nothing for a character the code page lacks.
-std::optional<unsigned char> cp437Byte(char32_t character);
+std::optional<unsigned char> Cp437Byte(char32_t character);
 
 // Appends the character in UTF-8.
-void appendUtf8(std::string& out, char32_t character);
+void AppendUtf8(std::string& out, char32_t character);
 
 // The bytes as their glyphs in UTF-8 (for text written after the screen ends).
-std::string utf8FromCp437(std::string_view bytes);
+std::string Utf8FromCp437(std::string_view bytes);
 
 }  // namespace fl

@@ -64,7 +64,7 @@ HandBack handBack;
 // Set while ncurses owns the terminal.
 volatile std::sig_atomic_t cursesActive = 0;
 
-void writeAll(const char* bytes, std::size_t length) {
+void WriteAll(const char* bytes, std::size_t length) {
   while (length > 0) {
     ssize_t n = write(STDOUT_FILENO, bytes, length);
     if (n < 0 && errno == EINTR) continue;
@@ -74,16 +74,16 @@ void writeAll(const char* bytes, std::size_t length) {
   }
 }
 
-void writeAll(const Sequence& sequence) { writeAll(sequence.bytes, sequence.length); }
+void WriteAll(const Sequence& sequence) { WriteAll(sequence.bytes, sequence.length); }
 
 // Async-signal-safe: the terminal as the shell wants it, cursor on the last row.
-void leaveTerminalFromHandler() {
-  writeAll(handBack.leave);
-  writeAll(handBack.toLastRow);
+void LeaveTerminalFromHandler() {
+  WriteAll(handBack.leave);
+  WriteAll(handBack.toLastRow);
   tcsetattr(STDIN_FILENO, TCSADRAIN, &handBack.shellModes);
 }
 
-void installHandler(int signalNumber, void (*handler)(int)) {
+void InstallHandler(int signalNumber, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
@@ -93,10 +93,10 @@ void installHandler(int signalNumber, void (*handler)(int)) {
 }
 
 extern "C" void endOnSignal(int signalNumber) {
-  discardWritesInProgress();
+  DiscardWritesInProgress();
   if (cursesActive) {
     cursesActive = 0;
-    leaveTerminalFromHandler();
+    LeaveTerminalFromHandler();
   }
   // Ends the program as the signal would have without us: the re-raised signal
   // is delivered as soon as this handler returns.
@@ -107,7 +107,7 @@ extern "C" void endOnSignal(int signalNumber) {
 extern "C" void suspendOnSignal(int) {
   int savedErrno = errno;
   bool active = cursesActive;
-  if (active) leaveTerminalFromHandler();
+  if (active) LeaveTerminalFromHandler();
   std::signal(SIGTSTP, SIG_DFL);
   sigset_t stop;
   sigemptyset(&stop);
@@ -116,17 +116,17 @@ extern "C" void suspendOnSignal(int) {
   std::raise(SIGTSTP);
   // Continued (fg): take the terminal again; ncurses reports a resize, upon
   // which the whole screen is drawn anew.
-  installHandler(SIGTSTP, suspendOnSignal);
+  InstallHandler(SIGTSTP, suspendOnSignal);
   if (active) {
     tcsetattr(STDIN_FILENO, TCSADRAIN, &handBack.programModes);
-    writeAll(handBack.resume);
+    WriteAll(handBack.resume);
     std::raise(SIGWINCH);
   }
   errno = savedErrno;
 }
 
 // The words of a text broken into lines of at most `width` characters.
-std::vector<std::string> wrapWords(const std::string& text, int width) {
+std::vector<std::string> WrapWords(const std::string& text, int width) {
   std::vector<std::string> wrapped;
   std::string line;
   std::size_t start = 0;
@@ -147,7 +147,7 @@ std::vector<std::string> wrapWords(const std::string& text, int width) {
 
 // How the locale shows a glyph: itself when it can be written as one column,
 // else a question mark.
-wchar_t shownAs(char32_t glyph) {
+wchar_t ShownAs(char32_t glyph) {
   wchar_t wide = static_cast<wchar_t>(glyph);
   char bytes[MB_LEN_MAX];
   std::mbstate_t state{};
@@ -160,14 +160,14 @@ wchar_t shownAs(char32_t glyph) {
 
 CursesTerminal::CursesTerminal() {
   for (int byte = 0; byte < 256; ++byte) {
-    glyphs_[byte] = shownAs(cp437Glyph(static_cast<unsigned char>(byte)));
+    glyphs_[byte] = ShownAs(Cp437Glyph(static_cast<unsigned char>(byte)));
   }
   if (tcgetattr(STDIN_FILENO, &handBack.shellModes) != 0) {
     throw std::runtime_error("the terminal's settings cannot be read");
   }
   // Installed before ncurses starts, so that ncurses leaves them in place.
-  for (int s : kEndingSignals) installHandler(s, endOnSignal);
-  installHandler(SIGTSTP, suspendOnSignal);
+  for (int s : kEndingSignals) InstallHandler(s, endOnSignal);
+  InstallHandler(SIGTSTP, suspendOnSignal);
 
   SignalsHeld held;
   SCREEN* screen = newterm(nullptr, stdout, stdin);
@@ -177,7 +177,7 @@ CursesTerminal::CursesTerminal() {
                              "\" is not known");
   }
   set_term(screen);
-  if (!canPlaceCursor()) {
+  if (!CanPlaceCursor()) {
     endwin();
     delscreen(screen);
     tcsetattr(STDIN_FILENO, TCSADRAIN, &handBack.shellModes);
@@ -192,14 +192,14 @@ CursesTerminal::CursesTerminal() {
   keypad(stdscr, TRUE);
   set_escdelay(kEscapeDelayMs);
   refresh();
-  std::string normal = normalScreenSequence();
-  writeAll(normal.data(), normal.size());
+  std::string normal = NormalScreenSequence();
+  WriteAll(normal.data(), normal.size());
   clearok(curscr, TRUE);
 
   tcgetattr(STDIN_FILENO, &handBack.programModes);
-  handBack.leave.set(handBackSequence());
-  handBack.toLastRow.set(cursorToSequence(std::min(LINES, Screen::kRows) - 1, 0));
-  handBack.resume.set(keypadOnSequence());
+  handBack.leave.set(HandBackSequence());
+  handBack.toLastRow.set(CursorToSequence(std::min(LINES, Screen::kRows) - 1, 0));
+  handBack.resume.set(KeypadOnSequence());
   active_ = true;
   cursesActive = 1;
 }
@@ -236,7 +236,7 @@ int CursesTerminal::readKey(const Screen& screen, WaitKind) {
         SignalsHeld held;
         clearok(curscr, TRUE);
         shownValid_ = false;
-        handBack.toLastRow.set(cursorToSequence(std::min(LINES, Screen::kRows) - 1, 0));
+        handBack.toLastRow.set(CursorToSequence(std::min(LINES, Screen::kRows) - 1, 0));
         continue;
       }
       if (!fits) continue;
@@ -284,14 +284,14 @@ void CursesTerminal::programEnded(const Screen& screen) {
       const Cell& cell = screen.cell(row, column);
       if (cell.reverse != reverse) {
         reverse = cell.reverse;
-        text += reverseVideoSequence(reverse);
+        text += ReverseVideoSequence(reverse);
       }
-      appendUtf8(text, static_cast<char32_t>(glyphs_[cell.ch]));
+      AppendUtf8(text, static_cast<char32_t>(glyphs_[cell.ch]));
     }
-    if (reverse) text += reverseVideoSequence(false);
+    if (reverse) text += ReverseVideoSequence(false);
     text += "\r\n";
   }
-  writeAll(text.data(), text.size());
+  WriteAll(text.data(), text.size());
 }
 
 bool CursesTerminal::windowFits() const {
@@ -322,7 +322,7 @@ void CursesTerminal::draw(const Screen& screen) {
 
 void CursesTerminal::showSizeRequest() {
   erase();
-  std::vector<std::string> text = wrapWords(kSizeRequest, COLS);
+  std::vector<std::string> text = WrapWords(kSizeRequest, COLS);
   text.push_back("");
   text.push_back("This window has " + std::to_string(COLS) + " columns and " +
                  std::to_string(LINES) + " rows.");
@@ -344,7 +344,7 @@ int CursesTerminal::keyFromCharacter(wchar_t character) const {
     default:
       break;
   }
-  if (std::optional<unsigned char> byte = cp437Byte(static_cast<char32_t>(character))) {
+  if (std::optional<unsigned char> byte = Cp437Byte(static_cast<char32_t>(character))) {
     return *byte;
   }
   return kNoCharacterKey;
@@ -354,8 +354,8 @@ void CursesTerminal::giveBack(int row, int column) {
   if (!active_) return;
   active_ = false;
   cursesActive = 0;
-  std::string bytes = handBackSequence() + cursorToSequence(row - 1, column - 1);
-  writeAll(bytes.data(), bytes.size());
+  std::string bytes = HandBackSequence() + CursorToSequence(row - 1, column - 1);
+  WriteAll(bytes.data(), bytes.size());
   tcsetattr(STDIN_FILENO, TCSADRAIN, &handBack.shellModes);
 }
 

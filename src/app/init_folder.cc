@@ -7,16 +7,16 @@
 
 namespace fl {
 
-const std::vector<std::string>& initialFileNames() {
+const std::vector<std::string>& InitialFileNames() {
   // The manual is the one the fatal error report and the closing text name.
   static const std::vector<std::string> names = {"SETUP.FLG", "ALPHA.FLG", "EXTEN.FLG",
                                                  std::string("FTLG") + kShortVersionText + ".DOC"};
   return names;
 }
 
-std::vector<std::string> initFolder(HostFiles& folder, HostFiles& shipped) {
+std::vector<std::string> InitFolder(HostFiles& folder, HostFiles& shipped) {
   std::vector<std::string> report;
-  for (const std::string& name : initialFileNames()) {
+  for (const std::string& name : InitialFileNames()) {
     if (folder.exists(name)) {
       report.push_back(name + " is already here; left as it is.");
       continue;

@@ -12,12 +12,12 @@ class HostFiles;
 // The files a fresh folder gets, in the order they are written: the settings,
 // the two data files and the user's manual. The sample usage log is shipped
 // too, but never put into a user's folder.
-const std::vector<std::string>& initialFileNames();
+const std::vector<std::string>& InitialFileNames();
 
 // Copies each initial file from `shipped` into `folder` unless a file of that
 // name (in any letter case) is already there. Returns one line per file saying
 // what was done. Raises HostError when a shipped file cannot be read or a copy
 // cannot be written; files written before that stay.
-std::vector<std::string> initFolder(HostFiles& folder, HostFiles& shipped);
+std::vector<std::string> InitFolder(HostFiles& folder, HostFiles& shipped);
 
 }  // namespace fl

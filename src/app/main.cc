@@ -51,27 +51,27 @@ constexpr char kHelp[] =
     "                whether it shows UTF-8, for the characters above 127\n"
     "\n"
     "Exit status: 0 after Quit, 1 after a fatal error, 2 for a wrong option or\n"
-    "without a terminal. See fetchledger(1).\n";
+    "without a terminal. See Fetchledger(1).\n";
 
 // Where the shipped files are: the installed copy (where the build put it, or
 // beside this executable when the installation was moved), else the source tree's.
-std::unique_ptr<fl::HostFiles> shippedFiles() {
+std::unique_ptr<fl::HostFiles> ShippedFiles() {
   std::vector<std::string> folders = {FETCHLEDGER_DATA_DIR};
   std::error_code error;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) folders.push_back((self.parent_path().parent_path() / "share/fetchledger").string());
   for (const std::string& folder : folders) {
-    auto installed = fl::makePosixFiles(folder);
+    auto installed = fl::MakePosixFiles(folder);
     if (installed->exists("SETUP.FLG")) return installed;
   }
-  return fl::makePosixFiles(FETCHLEDGER_SOURCE_DATA_DIR);
+  return fl::MakePosixFiles(FETCHLEDGER_SOURCE_DATA_DIR);
 }
 
-int initCurrentFolder() {
+int InitCurrentFolder() {
   try {
-    auto folder = fl::makePosixFiles(".");
-    auto shipped = shippedFiles();
-    for (const std::string& line : fl::initFolder(*folder, *shipped)) {
+    auto folder = fl::MakePosixFiles(".");
+    auto shipped = ShippedFiles();
+    for (const std::string& line : fl::InitFolder(*folder, *shipped)) {
       std::printf("%s\n", line.c_str());
     }
     return 0;
@@ -81,7 +81,7 @@ int initCurrentFolder() {
   }
 }
 
-int runOnTerminal() {
+int RunOnTerminal() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr,
                  "fetchledger needs a terminal: start it in a terminal window of at least\n"
@@ -89,7 +89,7 @@ int runOnTerminal() {
     return kUsageStatus;
   }
   // The locale of the environment, or UTF-8 where the terminal shows it.
-  fl::chooseTerminalLocale();
+  fl::ChooseTerminalLocale();
   std::unique_ptr<fl::CursesTerminal> terminal;
   try {
     terminal = std::make_unique<fl::CursesTerminal>();
@@ -102,9 +102,9 @@ int runOnTerminal() {
   try {
     fl::SystemClock clock;
     fl::Console console(*terminal, clock);
-    auto files = fl::makePosixFiles(".");
-    auto shell = fl::makeBuiltinShell(*files);
-    status = fl::runProgram(console, *files, *shell);
+    auto files = fl::MakePosixFiles(".");
+    auto shell = fl::MakeBuiltinShell(*files);
+    status = fl::RunProgram(console, *files, *shell);
   } catch (const std::exception& error) {
     failure = error.what();
   }
@@ -135,9 +135,9 @@ int main(int argc, char** argv) {
       std::printf("Fetchledger %s\n", fl::kVersionText);
       return 0;
     }
-    if (option == "--init") return initCurrentFolder();
+    if (option == "--init") return InitCurrentFolder();
     std::fprintf(stderr, "fetchledger: unknown option %s; see fetchledger --help\n", argv[1]);
     return kUsageStatus;
   }
-  return runOnTerminal();
+  return RunOnTerminal();
 }

@@ -33,7 +33,7 @@ struct Options {
 };
 
 // Reads "YYYY-MM-DD HH:MM:SS" exactly, with a plausible date and time.
-std::optional<fl::DateTime> parseClock(std::string_view text) {
+std::optional<fl::DateTime> ParseClock(std::string_view text) {
   if (text.size() != 19) return std::nullopt;
   const std::string_view shape = "dddd-dd-dd dd:dd:dd";
   for (std::size_t i = 0; i < shape.size(); ++i) {
@@ -52,7 +52,7 @@ std::optional<fl::DateTime> parseClock(std::string_view text) {
   return t;
 }
 
-std::optional<Options> parseOptions(int argc, char** argv) {
+std::optional<Options> ParseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     std::string_view option = argv[i];
@@ -61,7 +61,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     } else if (option == "--keys" && i + 1 < argc) {
       options.keysFile = argv[++i];
     } else if (option == "--clock" && i + 1 < argc) {
-      options.clock = parseClock(argv[++i]);
+      options.clock = ParseClock(argv[++i]);
       if (!options.clock) {
         std::fprintf(stderr, "fetchledger-replay: --clock wants \"YYYY-MM-DD HH:MM:SS\"\n");
         return std::nullopt;
@@ -77,7 +77,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<Options> options = parseOptions(argc, argv);
+  std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
     std::fputs(kUsage, stderr);
     return kUsageStatus;
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   int waits = 0;
   terminal.onWait([&](const fl::Frame& frame) {
     ++waits;
-    if (options->frames) std::cout << fl::formatFrame(waits, frame);
+    if (options->frames) std::cout << fl::FormatFrame(waits, frame);
   });
 
   std::unique_ptr<fl::Clock> clock;
@@ -112,12 +112,12 @@ int main(int argc, char** argv) {
     clock = std::make_unique<fl::SystemClock>();
   }
   fl::Console console(terminal, *clock);
-  auto files = fl::makePosixFiles(".");
-  auto shell = fl::makeBuiltinShell(*files);
+  auto files = fl::MakePosixFiles(".");
+  auto shell = fl::MakeBuiltinShell(*files);
 
   int status = 0;
   try {
-    status = fl::runProgram(console, *files, *shell);
+    status = fl::RunProgram(console, *files, *shell);
     if (!terminal.lastFrame().ended) console.programEnded();
   } catch (const fl::ScriptExhausted&) {
     status = kKeysRanOutStatus;
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The final frame: the wait no key was left for, or the end.
-  std::cout << fl::formatFrame(waits + 1, terminal.lastFrame());
+  std::cout << fl::FormatFrame(waits + 1, terminal.lastFrame());
   std::cout.flush();
   return status;
 }

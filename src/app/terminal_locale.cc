@@ -30,7 +30,7 @@ constexpr char kQuestion[] = "\r\xc3\xa9\x1b[6n";
 // Blanks over whatever the two bytes became, back to the start of the line.
 constexpr char kBlankOut[] = "\r   \r";
 
-void writeAll(int fd, std::string_view bytes) {
+void WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
@@ -39,30 +39,30 @@ void writeAll(int fd, std::string_view bytes) {
   }
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool charactersAreUtf8() { return std::string_view(nl_langinfo(CODESET)) == "UTF-8"; }
+bool CharactersAreUtf8() { return std::string_view(nl_langinfo(CODESET)) == "UTF-8"; }
 
-bool charactersAreAscii() {
+bool CharactersAreAscii() {
   std::string_view codeset = nl_langinfo(CODESET);
   return codeset == "ANSI_X3.4-1968" || codeset == "ASCII";
 }
 
 }  // namespace
 
-std::optional<int> reportedCursorColumn(std::string_view bytes) {
+std::optional<int> ReportedCursorColumn(std::string_view bytes) {
   for (std::size_t start = bytes.find('\x1b'); start != std::string_view::npos;
        start = bytes.find('\x1b', start + 1)) {
     std::size_t at = start + 1;
     if (at >= bytes.size() || bytes[at] != '[') continue;
     ++at;
     std::size_t rowStart = at;
-    while (at < bytes.size() && isDigit(bytes[at])) ++at;
+    while (at < bytes.size() && IsDigit(bytes[at])) ++at;
     if (at == rowStart || at >= bytes.size() || bytes[at] != ';') continue;
     ++at;
     int column = 0;
     std::size_t columnStart = at;
-    while (at < bytes.size() && isDigit(bytes[at]) && column < 100000) {
+    while (at < bytes.size() && IsDigit(bytes[at]) && column < 100000) {
       column = column * 10 + (bytes[at] - '0');
       ++at;
     }
@@ -72,7 +72,7 @@ std::optional<int> reportedCursorColumn(std::string_view bytes) {
   return std::nullopt;
 }
 
-TerminalCharacters askTerminalCharacters(int input, int output, std::chrono::milliseconds timeout) {
+TerminalCharacters AskTerminalCharacters(int input, int output, std::chrono::milliseconds timeout) {
   SignalsHeld held;
   termios before{};
   if (tcgetattr(input, &before) != 0) return TerminalCharacters::NoAnswer;
@@ -82,7 +82,7 @@ TerminalCharacters askTerminalCharacters(int input, int output, std::chrono::mil
   quiet.c_cc[VTIME] = 0;
   if (tcsetattr(input, TCSANOW, &quiet) != 0) return TerminalCharacters::NoAnswer;
 
-  writeAll(output, kQuestion);
+  WriteAll(output, kQuestion);
   std::string answer;
   std::optional<int> column;
   auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -99,9 +99,9 @@ TerminalCharacters askTerminalCharacters(int input, int output, std::chrono::mil
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) break;
     answer.append(bytes, static_cast<std::size_t>(n));
-    column = reportedCursorColumn(answer);
+    column = ReportedCursorColumn(answer);
   }
-  writeAll(output, kBlankOut);
+  WriteAll(output, kBlankOut);
   // Whatever came besides the report (keys, the rest of a late answer) goes.
   tcsetattr(input, TCSAFLUSH, &before);
 
@@ -109,18 +109,18 @@ TerminalCharacters askTerminalCharacters(int input, int output, std::chrono::mil
   return *column == 2 ? TerminalCharacters::Utf8 : TerminalCharacters::NotUtf8;
 }
 
-bool chooseTerminalLocale() {
+bool ChooseTerminalLocale() {
   std::setlocale(LC_ALL, "");
-  if (charactersAreUtf8()) return true;
+  if (CharactersAreUtf8()) return true;
   // A character set of eight bits was chosen on purpose: the terminal is taken
   // to show it.
-  if (!charactersAreAscii()) return false;
-  if (cursorReportRequest() != kCursorReportRequest) return false;
-  if (askTerminalCharacters(STDIN_FILENO, STDOUT_FILENO, kAnswerTime) != TerminalCharacters::Utf8) {
+  if (!CharactersAreAscii()) return false;
+  if (CursorReportRequest() != kCursorReportRequest) return false;
+  if (AskTerminalCharacters(STDIN_FILENO, STDOUT_FILENO, kAnswerTime) != TerminalCharacters::Utf8) {
     return false;
   }
   for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
-    if (std::setlocale(LC_CTYPE, name) != nullptr && charactersAreUtf8()) return true;
+    if (std::setlocale(LC_CTYPE, name) != nullptr && CharactersAreUtf8()) return true;
   }
   return false;
 }

@@ -20,7 +20,7 @@ enum class TerminalCharacters {
 
 // The column of the first complete cursor position report ("ESC [ row ;
 // column R") among the bytes a terminal sent, if there is one.
-std::optional<int> reportedCursorColumn(std::string_view bytes);
+std::optional<int> ReportedCursorColumn(std::string_view bytes);
 
 // Asks the terminal: writes a two-byte UTF-8 character at the start of the
 // line, asks for a cursor position report ("ESC [ 6 n") and waits at most
@@ -28,7 +28,7 @@ std::optional<int> reportedCursorColumn(std::string_view bytes);
 // dropped; the terminal's settings are restored, and an ending signal that
 // comes meanwhile takes effect only then. REQUIRES: `input` and `output` are
 // the same terminal, which understands the request (terminfo's u7).
-TerminalCharacters askTerminalCharacters(int input, int output, std::chrono::milliseconds timeout);
+TerminalCharacters AskTerminalCharacters(int input, int output, std::chrono::milliseconds timeout);
 
 // Sets the locale from the environment. When its character set is plain ASCII,
 // the terminal type has the cursor position request and the terminal on
@@ -36,6 +36,6 @@ TerminalCharacters askTerminalCharacters(int input, int output, std::chrono::mil
 // (LC_CTYPE) becomes an installed UTF-8 locale, C.UTF-8 first. Returns whether
 // the characters are then UTF-8. REQUIRES: standard input and output are a
 // terminal, and ncurses has not started.
-bool chooseTerminalLocale();
+bool ChooseTerminalLocale();
 
 }  // namespace fl

@@ -12,17 +12,17 @@ namespace {
 
 std::string* collecting = nullptr;
 
-int collect(int c) {
+int Collect(int c) {
   collecting->push_back(static_cast<char>(c));
   return c;
 }
 
 // The capability with its padding worked out, or nothing when the terminal lacks it.
-std::string expand(const char* capability) {
+std::string Expand(const char* capability) {
   std::string bytes;
   if (capability != nullptr && capability != reinterpret_cast<const char*>(-1)) {
     collecting = &bytes;
-    tputs(capability, 1, collect);
+    tputs(capability, 1, Collect);
     collecting = nullptr;
   }
   return bytes;
@@ -30,31 +30,31 @@ std::string expand(const char* capability) {
 
 }  // namespace
 
-std::string normalScreenSequence() { return expand(exit_ca_mode) + expand(clear_screen); }
+std::string NormalScreenSequence() { return Expand(exit_ca_mode) + Expand(clear_screen); }
 
-std::string handBackSequence() {
-  return expand(exit_attribute_mode) + expand(keypad_local) + expand(cursor_normal);
+std::string HandBackSequence() {
+  return Expand(exit_attribute_mode) + Expand(keypad_local) + Expand(cursor_normal);
 }
 
-std::string keypadOnSequence() { return expand(keypad_xmit); }
+std::string KeypadOnSequence() { return Expand(keypad_xmit); }
 
-bool canPlaceCursor() {
+bool CanPlaceCursor() {
   return cursor_address != nullptr && cursor_address != reinterpret_cast<char*>(-1);
 }
 
-std::string cursorToSequence(int row, int column) {
-  return expand(tparm(cursor_address, row, column));
+std::string CursorToSequence(int row, int column) {
+  return Expand(tparm(cursor_address, row, column));
 }
 
-std::string reverseVideoSequence(bool on) {
-  return expand(on ? enter_reverse_mode : exit_attribute_mode);
+std::string ReverseVideoSequence(bool on) {
+  return Expand(on ? enter_reverse_mode : exit_attribute_mode);
 }
 
-std::string cursorReportRequest() {
+std::string CursorReportRequest() {
   TERMINAL* previous = cur_term;
   int status = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return "";
-  std::string request = expand(tigetstr("u7"));
+  std::string request = Expand(tigetstr("u7"));
   del_curterm(set_curterm(previous));
   return request;
 }

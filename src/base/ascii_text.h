@@ -7,36 +7,36 @@
 
 namespace fl {
 
-inline char upperAscii(char c) {
+inline char UpperAscii(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
-inline char lowerAscii(char c) {
+inline char LowerAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-inline std::string upperCase(std::string_view text) {
+inline std::string UpperCase(std::string_view text) {
   std::string result(text);
-  for (char& c : result) c = upperAscii(c);
+  for (char& c : result) c = UpperAscii(c);
   return result;
 }
 
-inline std::string lowerCase(std::string_view text) {
+inline std::string LowerCase(std::string_view text) {
   std::string result(text);
-  for (char& c : result) c = lowerAscii(c);
+  for (char& c : result) c = LowerAscii(c);
   return result;
 }
 
 // Whether two texts differ at most in the letter case of ASCII letters.
-inline bool sameIgnoringCase(std::string_view a, std::string_view b) {
+inline bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (upperAscii(a[i]) != upperAscii(b[i])) return false;
+    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
   }
   return true;
 }
 
 // The text without leading and trailing blanks and tabs.
-inline std::string_view trimBlanks(std::string_view text) {
+inline std::string_view TrimBlanks(std::string_view text) {
   constexpr std::string_view kBlanks = " \t";
   std::size_t first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};

@@ -15,6 +15,6 @@ std::string FieldReader::readField() {
   return text_.substr(span.start, span.length);
 }
 
-float FieldReader::readNumber() { return parseNumberField(readField()).value_or(0.0f); }
+float FieldReader::readNumber() { return ParseNumberField(readField()).value_or(0.0f); }
 
 }  // namespace fl

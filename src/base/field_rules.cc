@@ -14,7 +14,7 @@ constexpr char kCtrlZ = 0x1A;
 // Where the text ends: before the first Ctrl-Z of a trailing run made only of
 // Ctrl-Z bytes and line ends, as DOS editors left a file. A Ctrl-Z anywhere
 // else is an ordinary character.
-std::size_t endOfText(std::string_view text) {
+std::size_t EndOfText(std::string_view text) {
   std::size_t end = text.size();
   for (std::size_t i = text.size(); i > 0; --i) {
     char c = text[i - 1];
@@ -28,13 +28,13 @@ std::size_t endOfText(std::string_view text) {
 }
 
 // Where a byte occurs in [from, to), or `to` when it does not.
-std::size_t findByte(std::string_view text, std::size_t from, std::size_t to, char byte) {
+std::size_t FindByte(std::string_view text, std::size_t from, std::size_t to, char byte) {
   if (from >= to) return to;
   const void* hit = std::memchr(text.data() + from, byte, to - from);
   return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : to;
 }
 
-bool isBlankRun(std::string_view text, std::size_t from, std::size_t to) {
+bool IsBlankRun(std::string_view text, std::size_t from, std::size_t to) {
   for (std::size_t i = from; i < to; ++i) {
     if (text[i] != ' ') return false;
   }
@@ -43,7 +43,7 @@ bool isBlankRun(std::string_view text, std::size_t from, std::size_t to) {
 
 }  // namespace
 
-FieldScanner::FieldScanner(std::string_view text) : text_(text), end_(endOfText(text)) {}
+FieldScanner::FieldScanner(std::string_view text) : text_(text), end_(EndOfText(text)) {}
 
 FieldSpan FieldScanner::next() {
   std::size_t pos = position_;
@@ -51,8 +51,8 @@ FieldSpan FieldScanner::next() {
   while (pos < end_ && text_[pos] == ' ') ++pos;
 
   // The line ends at the next CR LF, LF or lone CR, whichever comes first.
-  std::size_t lineFeed = findByte(text_, pos, end_, '\n');
-  std::size_t contentEnd = findByte(text_, pos, lineFeed, '\r');
+  std::size_t lineFeed = FindByte(text_, pos, end_, '\n');
+  std::size_t contentEnd = FindByte(text_, pos, lineFeed, '\r');
   std::size_t nextLine = end_;
   if (contentEnd < lineFeed) {
     bool crLf = contentEnd + 1 == lineFeed;
@@ -64,12 +64,12 @@ FieldSpan FieldScanner::next() {
   FieldSpan span;
   std::size_t stop;  // where the field's own text ends
   if (pos < contentEnd && text_[pos] == '"') {
-    std::size_t close = findByte(text_, pos + 1, contentEnd, '"');
+    std::size_t close = FindByte(text_, pos + 1, contentEnd, '"');
     span.start = pos + 1;
     span.length = close - pos - 1;
     stop = close < contentEnd ? close + 1 : contentEnd;
   } else {
-    stop = findByte(text_, pos, contentEnd, ',');
+    stop = FindByte(text_, pos, contentEnd, ',');
     std::size_t last = stop;
     while (last > pos && text_[last - 1] == ' ') --last;
     span.start = pos;
@@ -78,8 +78,8 @@ FieldSpan FieldScanner::next() {
 
   // After the field: a comma before the line end starts another field on this
   // line; anything else up to it is discarded.
-  std::size_t comma = findByte(text_, stop, contentEnd, ',');
-  span.textAfterQuote = !isBlankRun(text_, stop, comma);
+  std::size_t comma = FindByte(text_, stop, contentEnd, ',');
+  span.textAfterQuote = !IsBlankRun(text_, stop, comma);
   if (comma < contentEnd) {
     position_ = comma + 1;
     afterComma_ = true;
@@ -89,7 +89,7 @@ FieldSpan FieldScanner::next() {
   return span;
 }
 
-bool singleKeyboardField(std::string_view line, std::string& field) {
+bool SingleKeyboardField(std::string_view line, std::string& field) {
   FieldScanner scanner(line);
   if (scanner.atEnd()) {
     field.clear();
@@ -101,14 +101,14 @@ bool singleKeyboardField(std::string_view line, std::string& field) {
   return true;
 }
 
-bool readsBackAsWritten(std::string_view value) {
+bool ReadsBackAsWritten(std::string_view value) {
   if (!value.empty() && (value.front() == ' ' || value.front() == '"' || value.back() == ' ')) {
     return false;
   }
   return value.find_first_of(",\r\n\x1A") == std::string_view::npos;
 }
 
-std::string fieldText(std::string_view value) {
+std::string FieldText(std::string_view value) {
   bool needsQuotes = value.find(',') != std::string_view::npos ||
                      (!value.empty() && (value.front() == ' ' || value.back() == ' '));
   if (needsQuotes && value.find('"') == std::string_view::npos) {

@@ -42,17 +42,17 @@ class FieldScanner {
 // Splits one typed line by the keyboard's rules. Stores the single field and
 // returns true; returns false when the line holds more than one field or text
 // after a closing quote ("Redo from start").
-bool singleKeyboardField(std::string_view line, std::string& field);
+bool SingleKeyboardField(std::string_view line, std::string& field);
 
 // Whether a value written on a line of its own reads back as itself: it holds
 // no comma, line end or Ctrl-Z, and neither opens with a quote nor has blanks
 // at its edges.
-bool readsBackAsWritten(std::string_view value);
+bool ReadsBackAsWritten(std::string_view value);
 
 // A value as it is written on a line of its own so that it reads back whole:
 // itself, or between double quotes when a comma or edge blanks would otherwise
 // cut or trim it. A value holding a double quote cannot be quoted and is
 // written as it is.
-std::string fieldText(std::string_view value);
+std::string FieldText(std::string_view value);
 
 }  // namespace fl

@@ -23,7 +23,7 @@ struct Digits {
   int exponent = 0;    // decimal exponent of the first digit
 };
 
-Digits roundedDigits(float value) {
+Digits RoundedDigits(float value) {
   Digits d;
   double v = value;
   d.negative = std::signbit(v) && v != 0.0;
@@ -52,7 +52,7 @@ Digits roundedDigits(float value) {
 }
 
 // The number without its sign place: "1000", ".5", "1.234568E+07".
-std::string unsignedForm(const Digits& d) {
+std::string UnsignedForm(const Digits& d) {
   const int count = static_cast<int>(d.digits.size());
   if (d.digits == "0") return "0";
   if (d.exponent >= 0 && d.exponent < kSignificantDigits) {
@@ -75,33 +75,33 @@ std::string unsignedForm(const Digits& d) {
   return mantissa + exponent;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Length of the number syntax at the start of text (sign, digits, point,
 // fraction, exponent), or 0 when it holds no digit of a mantissa.
-std::size_t numberLength(std::string_view text) {
+std::size_t NumberLength(std::string_view text) {
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   std::size_t mantissaDigits = 0;
-  while (i < text.size() && isDigit(text[i])) ++i, ++mantissaDigits;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
   if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < text.size() && isDigit(text[i])) ++i, ++mantissaDigits;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
   }
   if (mantissaDigits == 0) return 0;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     // "1E" reads as 1: the exponent letter without digits adds nothing.
-    while (j < text.size() && isDigit(text[j])) ++j;
+    while (j < text.size() && IsDigit(text[j])) ++j;
     i = j;
   }
   return i;
 }
 
-// Converts number syntax (as numberLength accepted it) to a value; nullopt when
+// Converts number syntax (as NumberLength accepted it) to a value; nullopt when
 // it lies beyond the range of a single value.
-std::optional<float> convert(std::string_view syntax) {
+std::optional<float> Convert(std::string_view syntax) {
   std::string plain;
   plain.reserve(syntax.size() + 1);
   for (std::size_t i = 0; i < syntax.size(); ++i) {
@@ -130,43 +130,43 @@ std::optional<float> convert(std::string_view syntax) {
 
 }  // namespace
 
-std::string printForm(float value) { return textForm(value) + " "; }
+std::string PrintForm(float value) { return TextForm(value) + " "; }
 
-std::string textForm(float value) {
-  Digits d = roundedDigits(value);
-  return (d.negative ? "-" : " ") + unsignedForm(d);
+std::string TextForm(float value) {
+  Digits d = RoundedDigits(value);
+  return (d.negative ? "-" : " ") + UnsignedForm(d);
 }
 
-std::string countText(double value) {
+std::string CountText(double value) {
   if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.0f", value);
     return buffer;
   }
-  std::string text = textForm(static_cast<float>(value));
+  std::string text = TextForm(static_cast<float>(value));
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
   return text;
 }
 
-std::optional<float> parseNumberField(std::string_view field) {
+std::optional<float> ParseNumberField(std::string_view field) {
   std::size_t first = field.find_first_not_of(' ');
   if (first == std::string_view::npos) return 0.0f;
   std::size_t last = field.find_last_not_of(' ');
   std::string_view body = field.substr(first, last - first + 1);
-  std::size_t length = numberLength(body);
+  std::size_t length = NumberLength(body);
   if (length == 0 || length != body.size()) return std::nullopt;
-  return convert(body);
+  return Convert(body);
 }
 
-float leadingNumber(std::string_view text) {
+float LeadingNumber(std::string_view text) {
   std::string compact;
   compact.reserve(text.size());
   for (char c : text) {
     if (c != ' ') compact.push_back(c);
   }
-  std::size_t length = numberLength(compact);
+  std::size_t length = NumberLength(compact);
   if (length == 0) return 0.0f;
-  std::optional<float> value = convert(std::string_view(compact).substr(0, length));
+  std::optional<float> value = Convert(std::string_view(compact).substr(0, length));
   if (!value) {
     return compact[0] == '-' ? -std::numeric_limits<float>::max()
                              : std::numeric_limits<float>::max();

@@ -19,7 +19,7 @@ namespace {
 // Asked below the menu when back-ups are turned on: Enter or "Y" means the
 // back-up is always the list's name with ".BAK", anything else that the name
 // is asked for at each back-up.
-bool alwaysUseDefaultBackupName(Console& console) {
+bool AlwaysUseDefaultBackupName(Console& console) {
   console.printText("");
   std::string answer = console.inputLine("Always use <filename>.BAK for back-up filename? (Y/n) ");
   return answer.empty() || answer == "Y" || answer == "y";
@@ -35,7 +35,8 @@ void ConfigurationSetup(Services& services, Settings& settings) {
   for (;;) {
     switch (SetupMenu(console, settings, session)) {
       case SetupChoice::Leave:
-        if (session.settingsChanged && AskToSave(console)) saveSettings(services.files, settings);
+        if (session.settingsChanged && AskToSave(console))
+          SettingsFile(services.files).saveSettings(settings);
         return;
       case SetupChoice::LogLocation:
         LogLocationScreen(services, settings, session);
@@ -52,7 +53,7 @@ void ConfigurationSetup(Services& services, Settings& settings) {
         settings.backupBeforeUpdate = !settings.backupBeforeUpdate;
         // Turning back-ups off keeps how their name was to be chosen.
         if (settings.backupBeforeUpdate) {
-          settings.askBackupName = !alwaysUseDefaultBackupName(console);
+          settings.askBackupName = !AlwaysUseDefaultBackupName(console);
         }
         session.settingsChanged = true;
         break;
@@ -60,7 +61,7 @@ void ConfigurationSetup(Services& services, Settings& settings) {
         if (ConvertOldDataFile(services, settings) == ConversionEnd::MainMenu) return;
         break;
       case SetupChoice::Save:
-        saveSettings(services.files, settings);
+        SettingsFile(services.files).saveSettings(settings);
         return;
       case SetupChoice::Redraw:
         break;

@@ -13,11 +13,11 @@ namespace fl {
 namespace {
 
 // Copies one list to its back-up; false when the user chose none.
-bool backUp(Services& services, const Settings& settings, const std::string& listFileName,
+bool BackUp(Services& services, const Settings& settings, const std::string& listFileName,
             int emptyLinesBefore) {
   std::string answer =
       settings.askBackupName ? AskBackupName(services.console, listFileName, emptyLinesBefore) : "";
-  std::optional<std::string> backupName = settleBackupName(services, answer, listFileName);
+  std::optional<std::string> backupName = SettleBackupName(services, answer, listFileName);
   if (!backupName) return false;
   services.console.printText("");
   services.run("copy " + listFileName + " " + *backupName);
@@ -28,10 +28,10 @@ bool backUp(Services& services, const Settings& settings, const std::string& lis
 
 void BackUpBeforeConversion(Services& services, const Settings& settings) {
   if (!settings.backupBeforeUpdate) return;
-  bool alphaCopied = backUp(services, settings, kAlphaFileName, 2);
+  bool alphaCopied = BackUp(services, settings, kAlphaFileName, 2);
   // After a copy its own lines stand above the next question; after "N" two
   // empty lines do.
-  backUp(services, settings, kExtenFileName, alphaCopied ? 0 : 2);
+  BackUp(services, settings, kExtenFileName, alphaCopied ? 0 : 2);
 }
 
 }  // namespace fl

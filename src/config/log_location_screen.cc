@@ -21,7 +21,7 @@ constexpr int kNameAnswerColumn = 32;
 
 // A refused answer below its question: a beep, two empty lines, the message,
 // and a prompt whose answer (normally empty) takes the refused one's place.
-std::string refuse(Console& console, const std::string& answer) {
+std::string Refuse(Console& console, const std::string& answer) {
   console.beep();
   console.printText("");
   console.printText("");
@@ -30,11 +30,11 @@ std::string refuse(Console& console, const std::string& answer) {
   return console.inputLine("Hit <Enter> to continue: ");
 }
 
-bool acceptableName(const std::string& name) {
-  return name.size() <= kLongestName && storableInSettings(name);
+bool AcceptableName(const std::string& name) {
+  return name.size() <= kLongestName && StorableInSettings(name);
 }
 
-void showCurrentName(Console& console, const std::string& name) {
+void ShowCurrentName(Console& console, const std::string& name) {
   console.locate(kNameRow, kNameColumn);
   console.spaces(22);
   console.locate(kNameRow, kNameColumn);
@@ -53,18 +53,18 @@ void LogLocationScreen(Services& services, Settings& settings, SetupSession& ses
     console.printText(std::string("Default usage log name: ") + kDefaultLogName);
     console.printText("");
     std::string name = console.inputLine("Enter name of Telix usage log: ");
-    if (!acceptableName(name)) {
-      settings.usageLogName = refuse(console, name);
+    if (!AcceptableName(name)) {
+      settings.usageLogName = Refuse(console, name);
       continue;
     }
-    name = upperCase(name);
+    name = UpperCase(name);
     if (name.empty()) {
       name = kDefaultLogName;
       console.locate(kNameQuestionRow, kNameAnswerColumn);
       console.printText(name, End::Stay);
     }
     settings.usageLogName = name;
-    showCurrentName(console, name);
+    ShowCurrentName(console, name);
 
     console.locate(10, 1);
     console.printText("Current directory:      " + session.currentDirectory);
@@ -73,11 +73,11 @@ void LogLocationScreen(Services& services, Settings& settings, SetupSession& ses
     console.printText("");
     console.printText("Enter path where " + name, End::Stay);
     std::string path = console.inputLine(" may be found: ");
-    if (!storableInSettings(path)) {
-      settings.usageLogPath = refuse(console, path);
+    if (!StorableInSettings(path)) {
+      settings.usageLogPath = Refuse(console, path);
       continue;
     }
-    settings.usageLogPath = upperCase(path.empty() ? session.defaultLogPath : path);
+    settings.usageLogPath = UpperCase(path.empty() ? session.defaultLogPath : path);
 
     console.printText("");
     console.printText("");
@@ -86,12 +86,12 @@ void LogLocationScreen(Services& services, Settings& settings, SetupSession& ses
     console.printText(settings.usageLogPath + "\\" + settings.usageLogName);
     console.printText("");
     console.printText("(C)hange or hit <Enter> to continue: ", End::Stay);
-    if (upperKey(console.readKey()) != 'C') {
+    if (UpperKey(console.readKey()) != 'C') {
       session.settingsChanged = true;
       return;
     }
     // Nothing changed before this visit: what was typed is taken back.
-    if (!session.settingsChanged) reloadLogLocation(services.files, settings);
+    if (!session.settingsChanged) SettingsFile(services.files).reloadLogLocation(settings);
   }
 }
 

@@ -24,7 +24,7 @@ constexpr const char* kDefaultOldFileName = "ftlg.flg";
 constexpr float kLargestRoom = 2e9f;
 
 // The old-file screen. Returns the name to open, or nothing for "A".
-std::optional<std::string> askOldFileName(Console& console) {
+std::optional<std::string> AskOldFileName(Console& console) {
   console.clearScreen();
   console.printText("Reconfigure an old data file");
   console.locate(3, 1);
@@ -32,19 +32,19 @@ std::optional<std::string> askOldFileName(Console& console) {
   console.printText("(A)bort (Default = FTLG.FLG in current directory)");
   console.locate(console.cursorRow() - 2, 37);
   std::string answer = console.inputLine("");
-  if (upperCase(answer) == "A") return std::nullopt;
+  if (UpperCase(answer) == "A") return std::nullopt;
   return answer.empty() ? kDefaultOldFileName : answer;
 }
 
 // The old file's contents. A file that is missing or whose name the system
 // refuses is asked for again by the error handler, as often as it takes;
 // nothing when the user aborts there.
-std::optional<std::string> readOldFile(Services& services, std::string name) {
+std::optional<std::string> ReadOldFile(Services& services, std::string name) {
   for (;;) {
     try {
       return services.files.readAll(name);
     } catch (const HostError& error) {
-      if (!isFileNotFoundCode(error.code()) && !isBadFileNameCode(error.code())) throw;
+      if (!IsFileNotFoundCode(error.code()) && !IsBadFileNameCode(error.code())) throw;
       std::optional<std::string> next = AskOldFileAgain(services, error.code());
       if (!next) return std::nullopt;
       name = *next;
@@ -52,12 +52,12 @@ std::optional<std::string> readOldFile(Services& services, std::string name) {
   }
 }
 
-void makeRoomFor(RecordList& records, float maxRecords) {
+void MakeRoomFor(RecordList& records, float maxRecords) {
   if (!(maxRecords <= kLargestRoom)) throw HostError(ErrorCode::kOutOfMemory);
   records.makeRoom(static_cast<long>(maxRecords));
 }
 
-void alreadyCompatible(Console& console) {
+void AlreadyCompatible(Console& console) {
   console.clearScreen();
   console.locate(4, 1);
   console.printText(std::string("This data file is already compatible with version ") +
@@ -66,8 +66,8 @@ void alreadyCompatible(Console& console) {
   console.waitForEnter("Hit <Enter> ");
 }
 
-void tooManyRecords(Console& console, double count) {
-  const std::string countForm = printForm(static_cast<float>(count));
+void TooManyRecords(Console& console, double count) {
+  const std::string countForm = PrintForm(static_cast<float>(count));
   console.clearScreen();
   console.locate(4, 1);
   console.printText("The old data file has" + countForm +
@@ -77,28 +77,28 @@ void tooManyRecords(Console& console, double count) {
   console.waitForEnter("Hit <Enter> ");
 }
 
-ConversionEnd convert(Services& services, const Settings& settings) {
+ConversionEnd Convert(Services& services, const Settings& settings) {
   Console& console = services.console;
-  std::optional<std::string> oldFileName = askOldFileName(console);
+  std::optional<std::string> oldFileName = AskOldFileName(console);
   if (!oldFileName) return ConversionEnd::BackToSetup;
 
   RecordList records;  // made afresh for every conversion
-  makeRoomFor(records, settings.maxRecords);
-  std::optional<std::string> contents = readOldFile(services, *oldFileName);
+  MakeRoomFor(records, settings.maxRecords);
+  std::optional<std::string> contents = ReadOldFile(services, *oldFileName);
   if (!contents) return ConversionEnd::MainMenu;
   FieldReader reader(std::move(*contents));
   const std::string firstLine = reader.readField();
   const std::string countLine = reader.readField();
-  if (isVersion2Header(firstLine)) {
-    alreadyCompatible(console);
+  if (IsVersion2Header(firstLine)) {
+    AlreadyCompatible(console);
     return ConversionEnd::BackToSetup;
   }
   // A count that is no whole number would be written into a list file that
   // could never be loaded again.
-  std::optional<double> count = wholeRecordCount(countLine);
+  std::optional<double> count = WholeRecordCount(countLine);
   if (!count) throw HostError(ErrorCode::kInputPastEnd);
   if (*count > settings.maxRecords) {
-    tooManyRecords(console, *count);
+    TooManyRecords(console, *count);
     return ConversionEnd::BackToSetup;
   }
   for (double read = 0; read < *count; ++read) records.names.push_back(reader.readField());
@@ -116,7 +116,7 @@ ConversionEnd ConvertOldDataFile(Services& services, const Settings& settings) {
   // below them, one line lower. Back on the menu the report opens as before.
   const ReportOpening before = services.reportOpening;
   services.reportOpening = ReportOpening{false, true};
-  ConversionEnd end = convert(services, settings);
+  ConversionEnd end = Convert(services, settings);
   services.reportOpening = before;
   return end;
 }

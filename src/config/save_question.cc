@@ -14,7 +14,7 @@ bool AskToSave(Console& console) {
     console.printText("become effective unless you save them to disk.");
     console.printText("");
     console.printText("Save new configuration? (Y/n) ", End::Stay);
-    int key = upperKey(console.readKey());
+    int key = UpperKey(console.readKey());
     if (key == 'N') return false;
     if (key == 'Y' || key == kEnterKey) return true;
   }

@@ -10,13 +10,13 @@ namespace {
 
 constexpr int kValueColumn = 39;
 
-void printReverse(Console& console, const char* text) {
+void PrintReverse(Console& console, const char* text) {
   console.setVideo(Video::Reverse);
   console.printText(text, End::Stay);
   console.setVideo(Video::Normal);
 }
 
-void printSetting(Console& console, const std::string& label, const std::string& value) {
+void PrintSetting(Console& console, const std::string& label, const std::string& value) {
   console.printText(label, End::Stay);
   console.tabTo(kValueColumn);
   console.printText(value);
@@ -38,8 +38,8 @@ constexpr SetupChoice kChoiceOfKey[] = {
 
 }  // namespace
 
-std::string backupSettingText(const Settings& settings) {
-  std::string text = backupBeforeUpdateText(settings.backupBeforeUpdate);
+std::string BackupSettingText(const Settings& settings) {
+  std::string text = BackupBeforeUpdateText(settings.backupBeforeUpdate);
   if (settings.backupBeforeUpdate) {
     text += "  (Back-up file: ";
     text += settings.askBackupName ? "input at event)" : "<filename>.BAK)";
@@ -49,28 +49,28 @@ std::string backupSettingText(const Settings& settings) {
 
 SetupChoice SetupMenu(Console& console, Settings& settings, SetupSession& session) {
   console.clearScreen();
-  printReverse(console, " Fetchledger Configuration ");
+  PrintReverse(console, " Fetchledger Configuration ");
   console.locate(4, 1);
-  printReverse(console, "-CHOICES-");
+  PrintReverse(console, "-CHOICES-");
   console.tabTo(kValueColumn);
-  printReverse(console, "-CURRENT SETTINGS-");
+  PrintReverse(console, "-CURRENT SETTINGS-");
   console.locate(6, 1);
 
-  printSetting(console, "1. Filename of your Telix Usage Log: ", settings.usageLogName);
+  PrintSetting(console, "1. Filename of your Telix Usage Log: ", settings.usageLogName);
   // An empty path shows, and is saved as, the current directory.
-  if (settings.usageLogPath.empty() && storableInSettings(session.currentDirectory)) {
+  if (settings.usageLogPath.empty() && StorableInSettings(session.currentDirectory)) {
     settings.usageLogPath = session.currentDirectory;
   }
   session.defaultLogPath = settings.usageLogPath;
-  printSetting(console, "   Directory path for " + settings.usageLogName + ":",
+  PrintSetting(console, "   Directory path for " + settings.usageLogName + ":",
                settings.usageLogPath);
   // The capacity in print form, its digits from the value column.
   console.printText("2. Maximum records for data files:", End::Stay);
   console.tabTo(kValueColumn - 1);
   console.printNumber(settings.maxRecords);
-  printSetting(console, "3. Sort-by-file-extension feature: ",
-               sortByExtensionText(settings.sortByExtension));
-  printSetting(console, "4. Back-up old data before update: ", backupSettingText(settings));
+  PrintSetting(console, "3. Sort-by-file-extension feature: ",
+               SortByExtensionText(settings.sortByExtension));
+  PrintSetting(console, "4. Back-up old data before update: ", BackupSettingText(settings));
   console.printText("");
   console.printText("");
   console.printText("5. Configure data from a version prior to v2.0");
@@ -78,7 +78,7 @@ SetupChoice SetupMenu(Console& console, Settings& settings, SetupSession& sessio
   console.printText("");
   console.printText("");
   console.printText("Input choice: (Hit <Enter> for main menu) ", End::Stay);
-  return kChoiceOfKey[keyValue(readEchoedKey(console))];
+  return kChoiceOfKey[KeyValue(ReadEchoedKey(console))];
 }
 
 }  // namespace fl

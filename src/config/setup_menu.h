@@ -23,9 +23,9 @@ enum class SetupChoice {
 
 // What row 10 shows for the back-up switch: "NO", or "YES" with where the
 // back-up's name comes from.
-std::string backupSettingText(const Settings& settings);
+std::string BackupSettingText(const Settings& settings);
 
-// Draws the menu and reads one key, echoed behind the prompt (the cursor stays
+// Draws the menu and reads one key, echoed behind the Prompt (the cursor stays
 // behind it). An empty usage log path is first replaced by the current
 // directory, which then becomes the default path. Raises nothing.
 SetupChoice SetupMenu(Console& console, Settings& settings, SetupSession& session);

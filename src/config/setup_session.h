@@ -18,7 +18,7 @@ struct SetupSession {
 
 // Whether a name or path can be kept in SETUP.FLG and read back as itself: a
 // double quote cannot be written so that the field rules give it back.
-inline bool storableInSettings(std::string_view text) {
+inline bool StorableInSettings(std::string_view text) {
   return text.find('"') == std::string_view::npos;
 }
 

@@ -43,7 +43,7 @@ void Console::printText(std::string_view text, End end) {
   changed();
 }
 
-void Console::printNumber(float value, End end) { printText(printForm(value), end); }
+void Console::printNumber(float value, End end) { printText(PrintForm(value), end); }
 
 void Console::tabTo(int column) {
   column = std::clamp(column, 1, Screen::kColumns);
@@ -57,7 +57,7 @@ void Console::spaces(int count) {
   changed();
 }
 
-std::string Console::numberText(float value) const { return textForm(value); }
+std::string Console::numberText(float value) const { return TextForm(value); }
 
 std::string Console::inputRawLine(std::string_view prompt) {
   printText(prompt, End::Stay);
@@ -106,7 +106,7 @@ std::string Console::inputLine(std::string_view prompt) {
   for (;;) {
     std::string line = inputRawLine(prompt);
     std::string field;
-    if (singleKeyboardField(line, field)) return field;
+    if (SingleKeyboardField(line, field)) return field;
     printText(kRedo);
   }
 }
@@ -118,8 +118,8 @@ float Console::inputNumber(std::string_view prompt) {
     // A quoted answer is text, not a number.
     bool quoted = line.find_first_not_of(' ') != std::string::npos &&
                   line[line.find_first_not_of(' ')] == '"';
-    if (!quoted && singleKeyboardField(line, field)) {
-      if (std::optional<float> value = parseNumberField(field)) return *value;
+    if (!quoted && SingleKeyboardField(line, field)) {
+      if (std::optional<float> value = ParseNumberField(field)) return *value;
     }
     printText(kRedo);
   }
@@ -147,7 +147,7 @@ std::string Console::timeText() const {
 
 void Console::programEnded() { terminal_.programEnded(screen_); }
 
-void printRightAligned(Console& console, int row, std::string_view text) {
+void PrintRightAligned(Console& console, int row, std::string_view text) {
   console.locate(row, Screen::kColumns + 1 - static_cast<int>(text.size()));
   console.printText(text, End::Stay);
 }

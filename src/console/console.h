@@ -73,6 +73,6 @@ class Console {
 };
 
 // Prints text on a row so that it ends in column 80; the cursor stays behind it.
-void printRightAligned(Console& console, int row, std::string_view text);
+void PrintRightAligned(Console& console, int row, std::string_view text);
 
 }  // namespace fl

@@ -7,14 +7,14 @@
 namespace fl {
 
 // The key with a-z made A-Z; every other key as it is.
-int upperKey(int key);
+int UpperKey(int key);
 
 // The value of a key at a numbered choice: "1" to "9" give 1 to 9, every other
 // key (letters, Enter, "0", keys without a character) gives 0.
-int keyValue(int key);
+int KeyValue(int key);
 
 // Reads one key without echo and returns it in upper case, printing that
 // character behind the question when it is a printable one (the line goes on).
-int readEchoedKey(Console& console);
+int ReadEchoedKey(Console& console);
 
 }  // namespace fl

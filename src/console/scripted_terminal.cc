@@ -6,16 +6,16 @@ namespace fl {
 
 namespace {
 
-const char* kindName(const Frame& frame) {
+const char* KindName(const Frame& frame) {
   if (frame.ended) return "end";
   return frame.kind == WaitKind::Line ? "line" : "key";
 }
 
 }  // namespace
 
-std::string formatFrame(int number, const Frame& frame) {
+std::string FormatFrame(int number, const Frame& frame) {
   const Screen& s = frame.screen;
-  std::string out = "=== frame " + std::to_string(number) + " wait=" + kindName(frame) +
+  std::string out = "=== frame " + std::to_string(number) + " wait=" + KindName(frame) +
                     " cursor=" + std::to_string(s.cursorRow()) + "," +
                     std::to_string(s.cursorColumn()) + " bells=" + std::to_string(frame.bells) +
                     "\n";

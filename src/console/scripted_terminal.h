@@ -19,7 +19,7 @@ struct Frame {
 
 // The replay frame format: a "=== frame N wait=KIND cursor=R,C bells=B" line,
 // the 25 rows, "--- reverse", the 25 reverse masks.
-std::string formatFrame(int number, const Frame& frame);
+std::string FormatFrame(int number, const Frame& frame);
 
 class ScriptedTerminal : public Terminal {
  public:

@@ -7,7 +7,7 @@
 
 namespace fl {
 
-// Key codes: 0-255 are the bytes of the characters typed (Enter is 13,
+// Key codes: 0-255 are the bytes of the characters Typed (Enter is 13,
 // Backspace 8, Escape 27); keys that produce no character get codes from
 // kNoCharacterKey on, which never equal a choice.
 inline constexpr int kEnterKey = 13;

@@ -68,7 +68,7 @@ class Display {
   bool askToView(const char* listName) {
     console_.printText(std::string("View the contents of ") + listName + " list? (Y/n) ",
                        End::Stay);
-    int key = readEchoedKey(console_);
+    int key = ReadEchoedKey(console_);
     console_.printText("");
     return key != 'N';
   }
@@ -83,7 +83,7 @@ class Display {
     // From the main menu the alphabetical list is still in memory as loaded;
     // every other list comes from its file, with that file's own stamp.
     if (list == ListKind::Extension || from_ != DisplayEntry::MainMenu) {
-      rereadListFile(services_.files,
+      RereadListFile(services_.files,
                      list == ListKind::Alphabetical ? kAlphaFileName : kExtenFileName, records);
     }
     const std::string header = LastEntryText(records.stamp);
@@ -96,15 +96,15 @@ class Display {
       if (k % kNamesPerPage != 0 || k == count) continue;
 
       console_.printText("");
-      printRightAligned(
+      PrintRightAligned(
           console_, kPromptRow,
-          countText(count) + (list == ListKind::Alphabetical ? " records sorted alphabetically"
+          CountText(count) + (list == ListKind::Alphabetical ? " records sorted alphabetically"
                                                              : " records sorted by extension"));
       console_.locate(kPromptRow, 1);
       console_.printText(offerExtension ? "(M)ain, (E)xt list, or any other key: "
                                         : "(M)ain Menu, or any other key: ",
                          End::Stay);
-      int key = readEchoedKey(console_);
+      int key = ReadEchoedKey(console_);
       console_.clearScreen();
       if (key == 'M') return AfterList::MainMenu;
       if (key == 'E' && offerExtension) return AfterList::ExtensionList;
@@ -116,7 +116,7 @@ class Display {
       console_.printText(
           "End of alphabetical list.  (M)ain Menu, or any other key for extension list: ",
           End::Stay);
-      return readEchoedKey(console_) == 'M' ? AfterList::MainMenu : AfterList::ExtensionList;
+      return ReadEchoedKey(console_) == 'M' ? AfterList::MainMenu : AfterList::ExtensionList;
     }
     console_.printText(list == ListKind::Alphabetical ? "End of alphabetical list.  Hit any key: "
                                                       : "End of extension list.  Hit any key: ",
@@ -130,16 +130,16 @@ class Display {
   void printPageHeader(const std::string& lastEntryText) {
     console_.locate(1, 1);
     console_.printText(std::string("Fetchledger ") + kVersionText, End::Stay);
-    printRightAligned(console_, 1, lastEntryText);
+    PrintRightAligned(console_, 1, lastEntryText);
   }
 
   // The number without blanks, the name in its column, then the line ends. A
   // name too long for the fourth column is cut at column 80 so that it never
   // runs onto the next row.
   void printName(long k, const std::string& name) {
-    NamePlace place = placeOfName(k);
+    NamePlace place = PlaceOfName(k);
     console_.locate(place.row, place.numberColumn);
-    console_.printText(countText(k), End::Stay);
+    console_.printText(CountText(k), End::Stay);
     console_.locate(place.row, place.nameColumn);
     std::size_t room = static_cast<std::size_t>(kScreenWidth + 1 - place.nameColumn);
     console_.printText(name.size() > room ? name.substr(0, room) : name);

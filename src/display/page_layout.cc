@@ -15,7 +15,7 @@ constexpr int kColumnStarts[] = {1, 22, 43, 64};
 
 }  // namespace
 
-NamePlace placeOfName(long k) {
+NamePlace PlaceOfName(long k) {
   NamePlace place;
   place.pagePosition = static_cast<int>((k - 1) % kNamesPerPage) + 1;
   int index = place.pagePosition - 1;

@@ -16,6 +16,6 @@ struct NamePlace {
 // The place of name number k (counted from 1). The name stands four columns
 // right of the number's column, five from number 1000 on; a number so long that
 // it would touch its name (10000 and more) keeps one blank before the name.
-NamePlace placeOfName(long k);
+NamePlace PlaceOfName(long k);
 
 }  // namespace fl

@@ -15,17 +15,17 @@ namespace {
 constexpr std::array<std::string_view, 7> kExtensionWords = {"GIF", "TXT", "EXE", "ZIP",
                                                              "ARJ", "DOC", "ARC"};
 
-bool isDrivePath(std::string_view typed) {
+bool IsDrivePath(std::string_view typed) {
   if (typed.size() < 3) return false;
-  char drive = upperAscii(typed[0]);
+  char drive = UpperAscii(typed[0]);
   return drive >= 'A' && drive <= 'D' && typed[1] == ':' && typed[2] == '\\';
 }
 
 }  // namespace
 
-ListingRequest listingRequestOf(std::string_view typed) {
-  if (isDrivePath(typed)) return ListingRequest::DrivePath;
-  const std::string word = upperCase(typed);
+ListingRequest ListingRequestOf(std::string_view typed) {
+  if (IsDrivePath(typed)) return ListingRequest::DrivePath;
+  const std::string word = UpperCase(typed);
   for (std::string_view extension : kExtensionWords) {
     if (word == extension) return ListingRequest::ExtensionWord;
   }
@@ -33,7 +33,7 @@ ListingRequest listingRequestOf(std::string_view typed) {
   return ListingRequest::None;
 }
 
-std::string listingCommandLine(ListingRequest request, std::string_view typed) {
+std::string ListingCommandLine(ListingRequest request, std::string_view typed) {
   switch (request) {
     case ListingRequest::DrivePath:
       return "dir " + std::string(typed);
@@ -47,14 +47,14 @@ std::string listingCommandLine(ListingRequest request, std::string_view typed) {
 }
 
 bool DirectoryListingAid(Services& services, std::string_view typed) {
-  const ListingRequest request = listingRequestOf(typed);
+  const ListingRequest request = ListingRequestOf(typed);
   if (request == ListingRequest::None) return false;
   if (request == ListingRequest::DirectoryWord) {
     services.console.clearScreen();
   } else {
-    showEntryTitle(services.console);
+    ShowEntryTitle(services.console);
   }
-  services.run(listingCommandLine(request, typed));
+  services.run(ListingCommandLine(request, typed));
   return true;
 }
 

@@ -20,12 +20,12 @@ enum class ListingRequest {
 
 // Which request a typed line is, tested in that order (a drive path first);
 // letter case does not count.
-ListingRequest listingRequestOf(std::string_view typed);
+ListingRequest ListingRequestOf(std::string_view typed);
 
 // The command line that shows the listing: "dir " and the path as typed,
 // "dir *." and the word as typed and "/w", or "dir/w/p".
 // REQUIRES: request != ListingRequest::None.
-std::string listingCommandLine(ListingRequest request, std::string_view typed);
+std::string ListingCommandLine(ListingRequest request, std::string_view typed);
 
 // Returns false for a line that asks for no listing. Otherwise clears the
 // screen (with the title, except for the directory word), has the host's

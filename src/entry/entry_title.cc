@@ -3,7 +3,7 @@
 
 namespace fl {
 
-void showEntryTitle(Console& console) {
+void ShowEntryTitle(Console& console) {
   console.clearScreen();
   console.setVideo(Video::Reverse);
   console.printText(" Fetchledger Manual Data Entry ", End::Stay);

@@ -8,6 +8,6 @@ namespace fl {
 
 // Clears the screen and writes " Fetchledger Manual Data Entry " in reverse
 // video from row 1, column 1; the cursor waits at the start of row 2.
-void showEntryTitle(Console& console);
+void ShowEntryTitle(Console& console);
 
 }  // namespace fl

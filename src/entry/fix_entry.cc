@@ -14,12 +14,12 @@ namespace {
 
 // The entry to fix, or 0 for no change. An answer outside the session's
 // numbers asks again; a fraction within them selects the nearest number.
-long askWhichEntry(Console& console, const EntrySlots& slots) {
+long AskWhichEntry(Console& console, const EntrySlots& slots) {
   if (slots.count() == 1) return slots.firstSlot();
   for (;;) {
     console.printText("");
-    console.printText("Fix which entry? (" + countText(slots.firstSlot()) + "-" +
-                          countText(slots.lastSlot()) + ", or <Enter> for no change",
+    console.printText("Fix which entry? (" + CountText(slots.firstSlot()) + "-" +
+                          CountText(slots.lastSlot()) + ", or <Enter> for no change",
                       End::Stay);
     double answer = console.inputNumber(") ");
     if (answer == 0) return 0;
@@ -31,8 +31,8 @@ long askWhichEntry(Console& console, const EntrySlots& slots) {
 
 // Shows "524 GAME.ZIP" on a line of its own and reads the new text typed from
 // where the name begins.
-std::string askOverEntry(Console& console, long slot, const std::string& current) {
-  console.printText(countText(slot) + " ", End::Stay);
+std::string AskOverEntry(Console& console, long slot, const std::string& current) {
+  console.printText(CountText(slot) + " ", End::Stay);
   const int row = console.cursorRow();
   const int column = console.cursorColumn();
   const long scrolls = console.screen().scrollCount();
@@ -44,20 +44,20 @@ std::string askOverEntry(Console& console, long slot, const std::string& current
 }  // namespace
 
 AfterFix FixEntry(Console& console, EntrySlots& slots) {
-  const long slot = askWhichEntry(console, slots);
+  const long slot = AskWhichEntry(console, slots);
   if (slot == 0) return AfterFix::Review;
   // A refused text stands as the entry while it is asked for again.
   std::string current = slots.at(slot);
   for (;;) {
     console.printText("");
-    console.printText("Enter new data for record #" + countText(slot) +
+    console.printText("Enter new data for record #" + CountText(slot) +
                       ", or hit <Enter> to delete it.");
-    std::string typed = askOverEntry(console, slot, current);
+    std::string typed = AskOverEntry(console, slot, current);
     if (typed.empty()) {
       slots.remove(slot);
       return slots.count() == 0 ? AfterFix::NoDataLeft : AfterFix::Review;
     }
-    switch (correctedNameFault(typed)) {
+    switch (CorrectedNameFault(typed)) {
       case NameFault::Illegal:
         console.waitForEnter("ERROR: That filename is illegal.  Hit <Enter> ");
         break;
@@ -65,7 +65,7 @@ AfterFix FixEntry(Console& console, EntrySlots& slots) {
         console.waitForEnter("ERROR: Filename has too many characters.  Hit <Enter> ");
         break;
       case NameFault::None:
-        slots.at(slot) = upperCase(typed);
+        slots.at(slot) = UpperCase(typed);
         return AfterFix::Review;
     }
     console.printText("");

@@ -11,14 +11,14 @@
 namespace fl {
 namespace {
 
-void closeWith(Console& console, const char* prompt) {
+void CloseWith(Console& console, const char* prompt) {
   console.printText(prompt, End::Stay);
   console.readKey();
 }
 
 // Pass 2: EXTEN.FLG loaded, the carried names appended from TEMP.FLG, ordered
 // by extension and written.
-void extensionPass(Services& services, const Settings& settings, RecordList& records,
+void ExtensionPass(Services& services, const Settings& settings, RecordList& records,
                    MergeSession& session) {
   Console& console = services.console;
   session.runningNewCount = 0;
@@ -27,15 +27,15 @@ void extensionPass(Services& services, const Settings& settings, RecordList& rec
   if (LoadListFile(services, settings, records, kExtenFileName) == LoadOutcome::Refused) return;
   const long onDisk = records.count();
   const long carried = session.carriedCount;
-  if (!appendTempFile(services, records, carried)) {
+  if (!AppendTempFile(services, records, carried)) {
     CapacityExceeded(console, settings.maxRecords);
     return;
   }
-  printSortingMessage(console, session, onDisk, carried, true);
+  PrintSortingMessage(console, session, onDisk, carried, true);
   MergeResult result = ExtenMerge(services, settings, records, session, carried, false,
                                   records.stamp, MergeSource::ManualEntry);
   console.printText("");
-  closeWith(console, result == MergeResult::NoNewFilenames
+  CloseWith(console, result == MergeResult::NoNewFilenames
                          ? "No new filenames were encountered.  Hit any key: "
                          : "Manual entry completed.  Hit any key: ");
 }
@@ -54,18 +54,18 @@ void HandOverToMerge(Services& services, const Settings& settings, RecordList& r
     case MergeResult::NoNewFilenames:  // an extension merge's ending; not met here
       return;
     case MergeResult::NothingNewPass2:
-      extensionPass(services, settings, records, session);
+      ExtensionPass(services, settings, records, session);
       return;
     case MergeResult::Written:
       break;
   }
   if (settings.sortByExtension) {
-    extensionPass(services, settings, records, session);
+    ExtensionPass(services, settings, records, session);
     return;
   }
   services.console.printText("");
   services.console.printText("");
-  closeWith(services.console, "Manual entry completed.  Hit any key: ");
+  CloseWith(services.console, "Manual entry completed.  Hit any key: ");
 }
 
 }  // namespace fl

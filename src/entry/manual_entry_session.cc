@@ -26,7 +26,7 @@ constexpr long kSessionWarningAfter = 144;
 
 enum class AfterInput { Review, MainMenu };
 
-void printHelpLines(Console& console) {
+void PrintHelpLines(Console& console) {
   console.printText("Enter DIR, GIF, ZIP, EXE, ARJ, ARC, DOC, or TXT for a directory,");
   console.printText("or enter your own path and file parameters. Ex., c:\\mysub\\*.zip/w");
   console.printText("");
@@ -34,11 +34,11 @@ void printHelpLines(Console& console) {
 
 // The first screen: the title and the count line. Returns false, after the
 // no-room lines and Enter, when the list is full already.
-bool showStart(Console& console, const EntrySlots& slots) {
-  showEntryTitle(console);
+bool ShowStart(Console& console, const EntrySlots& slots) {
+  ShowEntryTitle(console);
   console.locate(3, 1);
-  console.printText(countText(slots.recorded) + " filenames have been recorded.  Current limit is" +
-                    textForm(static_cast<float>(slots.maximum)) + ".");
+  console.printText(CountText(slots.recorded) + " filenames have been recorded.  Current limit is" +
+                    TextForm(static_cast<float>(slots.maximum)) + ".");
   console.printText("");
   if (slots.recorded >= slots.maximum) {
     console.printText("");
@@ -49,11 +49,11 @@ bool showStart(Console& console, const EntrySlots& slots) {
     console.waitForEnter("Hit <Enter> ");
     return false;
   }
-  printHelpLines(console);
+  PrintHelpLines(console);
   return true;
 }
 
-void printWarnings(Console& console, const EntrySlots& slots) {
+void PrintWarnings(Console& console, const EntrySlots& slots) {
   const long slot = slots.nextSlot();
   if (slot > slots.maximum - kFewSlotsLeft) {
     console.printText("");
@@ -69,7 +69,7 @@ void printWarnings(Console& console, const EntrySlots& slots) {
   }
 }
 
-void refuse(Console& console, const char* prompt) {
+void Refuse(Console& console, const char* prompt) {
   console.printText("");
   console.waitForEnter(prompt);
   console.printText("");
@@ -77,7 +77,7 @@ void refuse(Console& console, const char* prompt) {
 
 // Shows the message of a limit the session has reached, and returns whether
 // one has: the list full, or the session's 150 names.
-bool limitReached(Console& console, const EntrySlots& slots) {
+bool LimitReached(Console& console, const EntrySlots& slots) {
   if (slots.listFull()) {
     console.printText("");
     console.printText("The maximum file capacity of", End::Stay);
@@ -88,7 +88,7 @@ bool limitReached(Console& console, const EntrySlots& slots) {
   }
   if (slots.sessionFull()) {
     console.printText("");
-    console.printText("The maximum input capacity of " + countText(kMostNamesPerSession) +
+    console.printText("The maximum input capacity of " + CountText(kMostNamesPerSession) +
                       " has been reached.");
     console.printText("");
     console.printText("Save the data you've entered,");
@@ -102,63 +102,63 @@ bool limitReached(Console& console, const EntrySlots& slots) {
 
 // Asks for names, slot after slot, until the user moves on with Enter or a
 // limit is reached. Enter before any name was taken leaves for the menu.
-AfterInput askForNames(Services& services, EntrySlots& slots) {
+AfterInput AskForNames(Services& services, EntrySlots& slots) {
   Console& console = services.console;
   for (;;) {
-    printWarnings(console, slots);
-    console.printText("Input filename #" + countText(slots.nextSlot()), End::Stay);
+    PrintWarnings(console, slots);
+    console.printText("Input filename #" + CountText(slots.nextSlot()), End::Stay);
     const std::string typed = console.inputLine(" (or <Enter> to move on): ");
     if (DirectoryListingAid(services, typed)) {
-      printHelpLines(console);
+      PrintHelpLines(console);
       continue;
     }
     if (typed.empty()) return slots.count() == 0 ? AfterInput::MainMenu : AfterInput::Review;
-    switch (typedNameFault(typed)) {
+    switch (TypedNameFault(typed)) {
       case NameFault::Illegal:
-        refuse(console, "ERROR: That filename is illegal.  Hit <Enter>: ");
+        Refuse(console, "ERROR: That filename is illegal.  Hit <Enter>: ");
         continue;
       case NameFault::TooLong:
-        refuse(console, "ERROR: Too many characters in filename.  Hit <Enter>: ");
+        Refuse(console, "ERROR: Too many characters in filename.  Hit <Enter>: ");
         continue;
       case NameFault::None:
         break;
     }
-    slots.names.push_back(upperCase(typed));
-    if (limitReached(console, slots)) return AfterInput::Review;
+    slots.names.push_back(UpperCase(typed));
+    if (LimitReached(console, slots)) return AfterInput::Review;
   }
 }
 
 // After the last name was deleted: another session, or the menu. Returns
 // whether the user chose another session.
-bool askAfterNoData(Console& console) {
+bool AskAfterNoData(Console& console) {
   console.printText("");
   console.printText("You've input a net total of no data.");
   console.printText("");
   console.printText("(M)ore manual entry, or any other key for Main Menu: ", End::Stay);
-  const int key = readEchoedKey(console);
+  const int key = ReadEchoedKey(console);
   console.printText("");
   return key == 'M';
 }
 
 enum class SessionEnd { MainMenu, NewSession };
 
-SessionEnd runSession(Services& services, const Settings& settings, RecordList& records) {
+SessionEnd RunSession(Services& services, const Settings& settings, RecordList& records) {
   Console& console = services.console;
   EntrySlots slots;
   slots.recorded = records.count();
   slots.maximum = static_cast<long>(settings.maxRecords);
-  if (!showStart(console, slots)) return SessionEnd::MainMenu;
-  if (askForNames(services, slots) == AfterInput::MainMenu) return SessionEnd::MainMenu;
+  if (!ShowStart(console, slots)) return SessionEnd::MainMenu;
+  if (AskForNames(services, slots) == AfterInput::MainMenu) return SessionEnd::MainMenu;
   for (;;) {
     switch (ReviewScreen(console, slots)) {
       case ReviewAnswer::Fix:
         if (FixEntry(console, slots) == AfterFix::NoDataLeft) {
-          return askAfterNoData(console) ? SessionEnd::NewSession : SessionEnd::MainMenu;
+          return AskAfterNoData(console) ? SessionEnd::NewSession : SessionEnd::MainMenu;
         }
         break;
       case ReviewAnswer::More:
         console.printText("");
-        if (!limitReached(console, slots)) askForNames(services, slots);
+        if (!LimitReached(console, slots)) AskForNames(services, slots);
         break;
       case ReviewAnswer::Relist:
         break;
@@ -175,7 +175,7 @@ SessionEnd runSession(Services& services, const Settings& settings, RecordList& 
 }  // namespace
 
 void ManualEntrySession(Services& services, const Settings& settings, RecordList& records) {
-  while (runSession(services, settings, records) == SessionEnd::NewSession) {
+  while (RunSession(services, settings, records) == SessionEnd::NewSession) {
   }
 }
 

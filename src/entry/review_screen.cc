@@ -24,12 +24,12 @@ ReviewAnswer ReviewScreen(Console& console, const EntrySlots& slots) {
       console.printText("You've just input the following filenames: (cont.)");
       console.printText("");
     }
-    console.printText(countText(slot) + " " + slots.names[static_cast<std::size_t>(shown)]);
+    console.printText(CountText(slot) + " " + slots.names[static_cast<std::size_t>(shown)]);
   }
   console.printText("");
   console.printText("Is everything correct? (Y/n)");
   console.printText("or (M)ore entries, (R)elist, or (A)bort: ", End::Stay);
-  int key = readEchoedKey(console);
+  int key = ReadEchoedKey(console);
   console.printText("");
   switch (key) {
     case 'N':

@@ -9,19 +9,19 @@
 namespace fl {
 namespace {
 
-bool readsBackWhole(std::string_view name) {
-  return readsBackAsWritten(name) && name.find('"') == std::string_view::npos;
+bool ReadsBackWhole(std::string_view name) {
+  return ReadsBackAsWritten(name) && name.find('"') == std::string_view::npos;
 }
 
 }  // namespace
 
-NameFault typedNameFault(std::string_view typed) {
+NameFault TypedNameFault(std::string_view typed) {
   if (!typed.empty() && typed.front() == '.') return NameFault::Illegal;
-  return correctedNameFault(typed);
+  return CorrectedNameFault(typed);
 }
 
-NameFault correctedNameFault(std::string_view typed) {
-  if (!readsBackWhole(typed)) return NameFault::Illegal;
+NameFault CorrectedNameFault(std::string_view typed) {
+  if (!ReadsBackWhole(typed)) return NameFault::Illegal;
   if (typed.size() > kLongestFilename) return NameFault::TooLong;
   return NameFault::None;
 }

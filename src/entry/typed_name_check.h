@@ -1,5 +1,5 @@
 // What a name typed in a manual entry must be to be recorded: at most twelve
-// characters, and nothing that the data files would not give back as typed (a
+// characters, and nothing that the data files would not give back as Typed (a
 // comma or a double quote, blanks at either end that only quotes can carry).
 #pragma once
 
@@ -16,11 +16,11 @@ enum class NameFault {
   TooLong,  // more than twelve characters
 };
 
-// A line typed at the filename prompt (not empty, not a listing request): a
+// A line typed at the filename Prompt (not empty, not a listing request): a
 // leading "." is illegal as well.
-NameFault typedNameFault(std::string_view typed);
+NameFault TypedNameFault(std::string_view typed);
 
 // A line typed over an entry at its fix (not empty): a leading "." is allowed.
-NameFault correctedNameFault(std::string_view typed);
+NameFault CorrectedNameFault(std::string_view typed);
 
 }  // namespace fl

@@ -22,17 +22,17 @@ constexpr const char* kNoneCopied = "        0 file(s) copied";
 
 // A file the command interpreter creates gets an upper-case name, as DOS
 // stored every name; an existing file is found whatever its case.
-std::string nameToCreate(std::string_view name) {
+std::string NameToCreate(std::string_view name) {
   std::string result(name);
   std::size_t leaf = result.find_last_of("\\/:");
   for (std::size_t i = leaf == std::string::npos ? 0 : leaf + 1; i < result.size(); ++i) {
-    result[i] = upperAscii(result[i]);
+    result[i] = UpperAscii(result[i]);
   }
   return result;
 }
 
 // What the DOS commands said when a file operation failed.
-std::string failureText(ErrorCode code) {
+std::string FailureText(ErrorCode code) {
   switch (code) {
     case ErrorCode::kFileNotFound:
     case ErrorCode::kPathNotFound:
@@ -49,8 +49,8 @@ std::string failureText(ErrorCode code) {
   }
 }
 
-bool isPrinterDevice(std::string_view name) {
-  std::string device = lowerCase(name);
+bool IsPrinterDevice(std::string_view name) {
+  std::string device = LowerCase(name);
   if (!device.empty() && device.back() == ':') device.pop_back();
   return device == "lpt1" || device == "prn";
 }
@@ -60,26 +60,26 @@ class BuiltinShell : public HostShell {
   explicit BuiltinShell(HostFiles& files) : files_(files) {}
 
   void runCommand(const std::string& commandLine, Console& console) override {
-    std::string_view line = trimBlanks(commandLine);
+    std::string_view line = TrimBlanks(commandLine);
     std::size_t verbEnd = 0;
     while (verbEnd < line.size() && ((line[verbEnd] >= 'a' && line[verbEnd] <= 'z') ||
                                      (line[verbEnd] >= 'A' && line[verbEnd] <= 'Z'))) {
       ++verbEnd;
     }
-    std::string verb = lowerCase(line.substr(0, verbEnd));
+    std::string verb = LowerCase(line.substr(0, verbEnd));
     std::string_view rest = line.substr(verbEnd);
     // A verb ends at a blank, a switch, a redirection or the line's end.
     bool verbComplete = rest.empty() || rest.front() == ' ' || rest.front() == '\t' ||
                         rest.front() == '/' || rest.front() == '>' || rest.front() == '\\';
     if (!verbComplete) throw HostError(ErrorCode::kIllegalFunctionCall);
     if (verb == "cd" || verb == "chdir") {
-      changeDirectoryCommand(trimBlanks(rest), console);
+      changeDirectoryCommand(TrimBlanks(rest), console);
     } else if (verb == "del" || verb == "erase") {
-      deleteCommand(trimBlanks(rest), console);
+      deleteCommand(TrimBlanks(rest), console);
     } else if (verb == "copy") {
-      copyCommand(trimBlanks(rest), console);
+      copyCommand(TrimBlanks(rest), console);
     } else if (verb == "dir") {
-      runDirectoryCommand(files_, console, rest);
+      RunDirectoryCommand(files_, console, rest);
     } else {
       throw HostError(ErrorCode::kIllegalFunctionCall);
     }
@@ -95,11 +95,11 @@ class BuiltinShell : public HostShell {
       return;
     }
     if (arguments.front() != '>') throw HostError(ErrorCode::kIllegalFunctionCall);
-    std::string_view target = trimBlanks(arguments.substr(1));
+    std::string_view target = TrimBlanks(arguments.substr(1));
     if (target.empty() || target.front() == '>') throw HostError(ErrorCode::kIllegalFunctionCall);
     try {
-      OutputFile file(files_, nameToCreate(target));
-      file.writeLine(fieldText(current));  // quoted when a comma is in it
+      OutputFile file(files_, NameToCreate(target));
+      file.writeLine(FieldText(current));  // quoted when a comma is in it
       file.close();
     } catch (const HostError&) {
       console.printText("File creation error");
@@ -114,7 +114,7 @@ class BuiltinShell : public HostShell {
     try {
       files_.deleteFile(std::string(name));
     } catch (const HostError& error) {
-      console.printText(failureText(error.code()));
+      console.printText(FailureText(error.code()));
     }
   }
 
@@ -124,7 +124,7 @@ class BuiltinShell : public HostShell {
     std::size_t blank = arguments.find_first_of(kBlanks);
     std::string source(arguments.substr(0, blank));
     std::string destination(blank == std::string_view::npos ? std::string_view()
-                                                            : trimBlanks(arguments.substr(blank)));
+                                                            : TrimBlanks(arguments.substr(blank)));
     if (source.empty()) {
       console.printText("Required parameter missing");
       return;
@@ -134,11 +134,11 @@ class BuiltinShell : public HostShell {
       contents = files_.readAll(source);
     } catch (const HostError& error) {
       ErrorCode code = error.code();
-      console.printText(IsMissingFile(code) ? "File not found - " + source : failureText(code));
+      console.printText(IsMissingFile(code) ? "File not found - " + source : FailureText(code));
       console.printText(kNoneCopied);
       return;
     }
-    if (isPrinterDevice(destination)) {
+    if (IsPrinterDevice(destination)) {
       print(contents, console);
       return;
     }
@@ -148,11 +148,11 @@ class BuiltinShell : public HostShell {
       return;
     }
     try {
-      std::unique_ptr<FileWriter> writer = files_.openWrite(nameToCreate(destination));
+      std::unique_ptr<FileWriter> writer = files_.openWrite(NameToCreate(destination));
       writer->write(contents);
       writer->commit();
     } catch (const HostError& error) {
-      console.printText(failureText(error.code()));
+      console.printText(FailureText(error.code()));
       console.printText(kNoneCopied);
       return;
     }
@@ -163,13 +163,13 @@ class BuiltinShell : public HostShell {
   // the device error of old did, so that its message is read before the
   // program goes on (and, as a rule, clears the screen).
   void print(const std::string& contents, Console& console) {
-    std::vector<std::string> command = printerCommand();
+    std::vector<std::string> command = PrinterCommand();
     if (command.empty()) {
       console.printText("No printer is set up (set FETCHLEDGER_PRINTER).");
       waitForAKey(console);
       return;
     }
-    PrinterOutcome outcome = sendToPrinter(command, contents);
+    PrinterOutcome outcome = SendToPrinter(command, contents);
     showMessages(outcome.messages, console);
     if (outcome.succeeded) {
       console.printText(kOneCopied);
@@ -206,7 +206,7 @@ class BuiltinShell : public HostShell {
 
 }  // namespace
 
-std::unique_ptr<HostShell> makeBuiltinShell(HostFiles& files) {
+std::unique_ptr<HostShell> MakeBuiltinShell(HostFiles& files) {
   return std::make_unique<BuiltinShell>(files);
 }
 

@@ -21,7 +21,7 @@ namespace {
 constexpr int kWideColumn = 16;
 constexpr int kWideColumns = 5;
 
-std::string groupedDigits(std::uintmax_t value) {
+std::string GroupedDigits(std::uintmax_t value) {
   std::string digits = std::to_string(value);
   std::string result;
   for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -31,18 +31,18 @@ std::string groupedDigits(std::uintmax_t value) {
   return result;
 }
 
-std::string padRight(std::string text, std::size_t width) {
+std::string PadRight(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
   return text;
 }
 
-std::string padLeft(const std::string& text, std::size_t width) {
+std::string PadLeft(const std::string& text, std::size_t width) {
   if (text.size() >= width) return text;
   return std::string(width - text.size(), ' ') + text;
 }
 
 // "12-24-95  10:30a" in the local time of the host.
-std::string stampText(long long modified) {
+std::string StampText(long long modified) {
   std::time_t seconds = static_cast<std::time_t>(modified);
   std::tm local{};
   localtime_r(&seconds, &local);
@@ -57,31 +57,31 @@ std::string stampText(long long modified) {
 // One entry of the long listing: name and extension in their columns, the
 // size or <DIR>, the date and time; a name too long for the columns follows
 // in full at the end of the line.
-std::string longLine(const DirectoryEntry& entry) {
-  auto [base, extension] = splitAtExtension(entry.name);
+std::string LongLine(const DirectoryEntry& entry) {
+  auto [base, extension] = SplitAtExtension(entry.name);
   bool fits = base.size() <= 8 && extension.size() <= 3 &&
               (extension.empty() || base.find('.') == std::string_view::npos);
-  std::string line = padRight(std::string(base.substr(0, 8)), 8) + " " +
-                     padRight(std::string(extension.substr(0, 3)), 3);
+  std::string line = PadRight(std::string(base.substr(0, 8)), 8) + " " +
+                     PadRight(std::string(extension.substr(0, 3)), 3);
   line +=
-      entry.isDirectory ? std::string("    <DIR>     ") : padLeft(groupedDigits(entry.size), 14);
-  line += " " + stampText(entry.modified);
+      entry.isDirectory ? std::string("    <DIR>     ") : PadLeft(GroupedDigits(entry.size), 14);
+  line += " " + StampText(entry.modified);
   if (!fits) line += " " + entry.name;
   return line;
 }
 
-std::string wideName(const DirectoryEntry& entry) {
+std::string WideName(const DirectoryEntry& entry) {
   return entry.isDirectory ? "[" + entry.name + "]" : entry.name;
 }
 
 // Rows of names five to a row, each name in a column of 16; a name too long
 // for one column takes as many as it needs.
-std::vector<std::string> wideRows(const std::vector<DirectoryEntry>& entries) {
+std::vector<std::string> WideRows(const std::vector<DirectoryEntry>& entries) {
   std::vector<std::string> rows;
   std::string row;
   int used = 0;
   for (const DirectoryEntry& entry : entries) {
-    std::string name = wideName(entry);
+    std::string name = WideName(entry);
     int columns = static_cast<int>(name.size()) / kWideColumn + 1;
     if (columns > kWideColumns) columns = kWideColumns;
     if (used > 0 && used + columns > kWideColumns) {
@@ -89,7 +89,7 @@ std::vector<std::string> wideRows(const std::vector<DirectoryEntry>& entries) {
       row.clear();
       used = 0;
     }
-    row += padRight(name, static_cast<std::size_t>(columns * kWideColumn));
+    row += PadRight(name, static_cast<std::size_t>(columns * kWideColumn));
     used += columns;
   }
   if (used > 0) rows.push_back(row);
@@ -98,28 +98,28 @@ std::vector<std::string> wideRows(const std::vector<DirectoryEntry>& entries) {
 
 // The folder of a listing as DOS names it: "C:\SUB" for a drive path, the
 // current folder with the typed path added otherwise.
-std::string folderText(HostFiles& files, std::string_view folder) {
+std::string FolderText(HostFiles& files, std::string_view folder) {
   std::string prefix;  // "C:" for a DOS path, empty for a host path
   std::vector<std::string> components;
   std::string_view rest = folder;
   auto addComponents = [&components](std::string_view path, bool dos) {
-    for (std::string_view part : pathParts(path)) {
+    for (std::string_view part : PathParts(path)) {
       if (part == ".") continue;
       if (part == "..") {
         if (!components.empty()) components.pop_back();
         continue;
       }
-      components.push_back(dos ? upperCase(part) : std::string(part));
+      components.push_back(dos ? UpperCase(part) : std::string(part));
     }
   };
-  if (hasDriveLetter(rest)) {
-    prefix = std::string(1, upperAscii(rest[0])) + ":";
+  if (HasDriveLetter(rest)) {
+    prefix = std::string(1, UpperAscii(rest[0])) + ":";
     rest.remove_prefix(2);
   } else {
     std::string current = files.currentDirectoryText();
-    bool currentIsDos = hasDriveLetter(current);
+    bool currentIsDos = HasDriveLetter(current);
     if (currentIsDos) prefix = current.substr(0, 2);
-    if (rest.empty() || !isPathSeparator(rest.front())) {
+    if (rest.empty() || !IsPathSeparator(rest.front())) {
       addComponents(currentIsDos ? std::string_view(current).substr(2) : current, false);
     }
   }
@@ -165,19 +165,19 @@ class PagedOutput {
 
 }  // namespace
 
-std::vector<std::string> directoryListingLines(HostFiles& files, std::string_view argument,
+std::vector<std::string> DirectoryListingLines(HostFiles& files, std::string_view argument,
                                                ListingStyle style) {
-  std::string path(trimBlanks(argument));
-  if (hasDriveLetter(path) && !driveFolder(path[0])) {
+  std::string path(TrimBlanks(argument));
+  if (HasDriveLetter(path) && !DriveFolder(path[0])) {
     return {"Invalid drive: no folder is set for it (set FETCHLEDGER_DRIVE_" +
-            std::string(1, upperAscii(path[0])) + ")"};
+            std::string(1, UpperAscii(path[0])) + ")"};
   }
   // A folder named in full lists all of it; otherwise the last part is the pattern.
   std::string folder = path;
   std::string pattern = "*.*";
   std::vector<DirectoryEntry> entries;
   bool listed = false;
-  if (!path.empty() && !hasDosWildcard(path)) {
+  if (!path.empty() && !HasDosWildcard(path)) {
     try {
       entries = files.listDirectory(path);
       listed = true;
@@ -186,7 +186,7 @@ std::vector<std::string> directoryListingLines(HostFiles& files, std::string_vie
   }
   if (!listed && !path.empty()) {
     std::size_t cut = path.find_last_of("\\/");
-    if (cut == std::string::npos && hasDriveLetter(path)) cut = 1;
+    if (cut == std::string::npos && HasDriveLetter(path)) cut = 1;
     folder = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
     pattern = cut == std::string::npos ? path : path.substr(cut + 1);
     if (pattern.empty()) pattern = "*.*";
@@ -194,7 +194,7 @@ std::vector<std::string> directoryListingLines(HostFiles& files, std::string_vie
 
   std::vector<std::string> lines;
   if (!style.bare) {
-    lines.push_back(" Directory of " + folderText(files, folder));
+    lines.push_back(" Directory of " + FolderText(files, folder));
     lines.push_back("");
   }
   if (!listed) {
@@ -208,11 +208,11 @@ std::vector<std::string> directoryListingLines(HostFiles& files, std::string_vie
   for (DirectoryEntry& entry : entries) {
     // Names beginning with a dot are hidden on this host (and DOS had none).
     if (entry.name.empty() || entry.name.front() == '.') continue;
-    if (matchesDosPattern(pattern, entry.name)) shown.push_back(std::move(entry));
+    if (MatchesDosPattern(pattern, entry.name)) shown.push_back(std::move(entry));
   }
   std::stable_sort(shown.begin(), shown.end(),
                    [](const DirectoryEntry& a, const DirectoryEntry& b) {
-                     return upperCase(a.name) < upperCase(b.name);
+                     return UpperCase(a.name) < UpperCase(b.name);
                    });
   if (shown.empty()) {
     lines.push_back("File not found");
@@ -225,16 +225,16 @@ std::vector<std::string> directoryListingLines(HostFiles& files, std::string_vie
     return lines;
   }
   if (style.wide) {
-    for (std::string& row : wideRows(shown)) lines.push_back(std::move(row));
+    for (std::string& row : WideRows(shown)) lines.push_back(std::move(row));
   } else {
-    for (const DirectoryEntry& entry : shown) lines.push_back(longLine(entry));
+    for (const DirectoryEntry& entry : shown) lines.push_back(LongLine(entry));
   }
-  lines.push_back(padLeft(std::to_string(shown.size()), 9) + " file(s)" +
-                  padLeft(groupedDigits(bytes), 15) + " bytes");
+  lines.push_back(PadLeft(std::to_string(shown.size()), 9) + " file(s)" +
+                  PadLeft(GroupedDigits(bytes), 15) + " bytes");
   return lines;
 }
 
-void runDirectoryCommand(HostFiles& files, Console& console, std::string_view arguments) {
+void RunDirectoryCommand(HostFiles& files, Console& console, std::string_view arguments) {
   // Switches start with '/' wherever they stand; the rest is the path.
   ListingStyle style;
   bool pause = false;
@@ -247,7 +247,7 @@ void runDirectoryCommand(HostFiles& files, Console& console, std::string_view ar
     }
     std::size_t end = arguments.find_first_of("/ \t", i + 1);
     if (end == std::string_view::npos) end = arguments.size();
-    std::string word = upperCase(arguments.substr(i + 1, end - i - 1));
+    std::string word = UpperCase(arguments.substr(i + 1, end - i - 1));
     if (word == "W") {
       style.wide = true;
     } else if (word == "P") {
@@ -261,7 +261,7 @@ void runDirectoryCommand(HostFiles& files, Console& console, std::string_view ar
     i = end;
   }
   PagedOutput output(console, pause);
-  for (const std::string& line : directoryListingLines(files, path, style)) output.line(line);
+  for (const std::string& line : DirectoryListingLines(files, path, style)) output.line(line);
 }
 
 }  // namespace fl

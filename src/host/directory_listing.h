@@ -19,12 +19,12 @@ struct ListingStyle {
 // The lines of the listing of a folder or pattern (a DOS path, switches
 // already taken off; empty lists the current folder). Raises nothing: a folder
 // that is not there gives the directory command's own message.
-std::vector<std::string> directoryListingLines(HostFiles& files, std::string_view argument,
+std::vector<std::string> DirectoryListingLines(HostFiles& files, std::string_view argument,
                                                ListingStyle style);
 
 // Carries out "dir" with the text that follows it ("/w/p", " c:\sub\*.zip/w"):
 // the listing goes to the console, with "Press any key to continue . . ." and a
 // key after each screenful when "/p" is given.
-void runDirectoryCommand(HostFiles& files, Console& console, std::string_view arguments);
+void RunDirectoryCommand(HostFiles& files, Console& console, std::string_view arguments);
 
 }  // namespace fl

@@ -12,18 +12,18 @@
 
 namespace fl {
 
-bool isPathSeparator(char c);
+bool IsPathSeparator(char c);
 // "C:..." in either letter case.
-bool hasDriveLetter(std::string_view path);
+bool HasDriveLetter(std::string_view path);
 // The folder drive X: stands for ($FETCHLEDGER_DRIVE_X, any letter case of
 // X), or nothing when that drive is not set up.
-std::optional<std::string> driveFolder(char letter);
+std::optional<std::string> DriveFolder(char letter);
 // The characters DOS refused in a file name: * ? " < > | and control bytes.
-bool isBadNameCharacter(unsigned char c);
+bool IsBadNameCharacter(unsigned char c);
 // A name as DOS split it: the part before its last dot, and the extension
 // after it (empty without a dot, or when the only dot opens the name).
-std::pair<std::string_view, std::string_view> splitAtExtension(std::string_view name);
+std::pair<std::string_view, std::string_view> SplitAtExtension(std::string_view name);
 // The parts of a path between its separators; empty parts are dropped.
-std::vector<std::string_view> pathParts(std::string_view path);
+std::vector<std::string_view> PathParts(std::string_view path);
 
 }  // namespace fl

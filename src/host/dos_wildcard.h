@@ -11,9 +11,9 @@ namespace fl {
 // '*' stands for any run of characters, '?' for one character or none at the
 // end of the part; a pattern without a dot allows any extension ("FOO" is
 // "FOO.*"), "*." matches names without one.
-bool matchesDosPattern(std::string_view pattern, std::string_view name);
+bool MatchesDosPattern(std::string_view pattern, std::string_view name);
 
 // Whether a text holds '*' or '?'.
-bool hasDosWildcard(std::string_view text);
+bool HasDosWildcard(std::string_view text);
 
 }  // namespace fl

@@ -7,9 +7,7 @@
 
 namespace fl {
 
-FieldReader openRead(HostFiles& files, const std::string& name) {
-  return FieldReader(files.readAll(name));
-}
+FieldReader HostFiles::openRead(const std::string& name) { return FieldReader(readAll(name)); }
 
 OutputFile::OutputFile(HostFiles& files, const std::string& name)
     : writer_(files.openWrite(name)) {}
@@ -23,7 +21,7 @@ void OutputFile::writeLine(std::string_view text) {
   writer_->write(line);
 }
 
-void OutputFile::writeLine(float value) { writeLine(printForm(value)); }
+void OutputFile::writeLine(float value) { writeLine(PrintForm(value)); }
 
 void OutputFile::close() {
   if (!writer_) return;

@@ -43,6 +43,8 @@ class HostFiles {
   // The whole contents of an existing file. Raises 53, 76, 75, 64 (7 when
   // memory does not suffice).
   virtual std::string readAll(const std::string& name) = 0;
+  // Reads a file through the field rules. Raises what readAll raises.
+  FieldReader openRead(const std::string& name);
   // Starts replacing (or creating) a file; a new file gets the name as given,
   // an existing one keeps its spelling on disk. Raises 76, 75, 64, 61.
   virtual std::unique_ptr<FileWriter> openWrite(const std::string& name) = 0;
@@ -74,15 +76,12 @@ class HostFiles {
 // maps to $FETCHLEDGER_DRIVE_X; a name starting with '/' is a host path, one
 // starting with '\' starts at the root of the mapped drive that holds the
 // folder (the host's root when none does).
-std::unique_ptr<HostFiles> makePosixFiles(const std::string& rootFolder);
+std::unique_ptr<HostFiles> MakePosixFiles(const std::string& rootFolder);
 
 // Removes the temporary files of the rewrites in progress, so that a program
 // ended by a signal leaves the old files whole and nothing beside them. Safe to
 // call from a signal handler.
-void discardWritesInProgress() noexcept;
-
-// Reads a file through the field rules. Raises what readAll raises.
-FieldReader openRead(HostFiles& files, const std::string& name);
+void DiscardWritesInProgress() noexcept;
 
 // Writes one value per line, CR LF after each. close() puts the file in place.
 class OutputFile {

@@ -26,6 +26,6 @@ class HostShell {
 
 // The program's own implementation of its command lines on top of HostFiles.
 // The printer is $FETCHLEDGER_PRINTER (words, no shell), else lp when installed.
-std::unique_ptr<HostShell> makeBuiltinShell(HostFiles& files);
+std::unique_ptr<HostShell> MakeBuiltinShell(HostFiles& files);
 
 }  // namespace fl

@@ -22,7 +22,7 @@
 namespace fl {
 namespace {
 
-ErrorCode codeForErrno(int error) {
+ErrorCode CodeForErrno(int error) {
   switch (error) {
     case ENOENT:
       return ErrorCode::kFileNotFound;
@@ -51,15 +51,15 @@ ErrorCode codeForErrno(int error) {
   }
 }
 
-[[noreturn]] void raiseErrno(int error) { throw HostError(codeForErrno(error)); }
+[[noreturn]] void RaiseErrno(int error) { throw HostError(CodeForErrno(error)); }
 
-std::string join(const std::string& folder, const std::string& name) {
+std::string Join(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   if (folder.back() == '/') return folder + name;
   return folder + "/" + name;
 }
 
-std::optional<struct stat> statOf(const std::string& path) {
+std::optional<struct stat> StatOf(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
   return st;
@@ -68,14 +68,14 @@ std::optional<struct stat> statOf(const std::string& path) {
 // The path a chain of symbolic links starting at `path` leads to (the path
 // itself when it is no link); the last one may name a file not there yet.
 // Raises 75 for a chain that goes round.
-std::string followLinks(std::string path) {
+std::string FollowLinks(std::string path) {
   constexpr int kMostLinks = 40;
   for (int hops = 0; hops < kMostLinks; ++hops) {
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
     std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
     ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
-    if (length < 0) raiseErrno(errno);
+    if (length < 0) RaiseErrno(errno);
     link.resize(static_cast<std::size_t>(length));
     if (link.empty() || link.front() != '/') {
       std::size_t slash = path.find_last_of('/');
@@ -86,7 +86,7 @@ std::string followLinks(std::string path) {
   throw HostError(ErrorCode::kPathFileAccess);
 }
 
-std::string canonicalFolder(const std::string& folder) {
+std::string CanonicalFolder(const std::string& folder) {
   char* resolved = ::realpath(folder.c_str(), nullptr);
   if (resolved == nullptr) return folder;
   std::string result(resolved);
@@ -94,7 +94,7 @@ std::string canonicalFolder(const std::string& folder) {
   return result;
 }
 
-mode_t modeForNewFiles() {
+mode_t ModeForNewFiles() {
   mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -107,7 +107,7 @@ struct Location {
   std::string leaf;
   bool found = false;
   bool isDirectory = false;
-  std::string path() const { return join(folder, leaf); }
+  std::string path() const { return Join(folder, leaf); }
 };
 
 // The temporary files of the writes in progress, where a signal handler can
@@ -119,7 +119,7 @@ struct WriteInProgress {
 };
 WriteInProgress writesInProgress[16];
 
-int rememberWriteInProgress(const std::string& path) {
+int RememberWriteInProgress(const std::string& path) {
   if (path.size() >= PATH_MAX) return -1;
   for (int slot = 0; slot < 16; ++slot) {
     if (writesInProgress[slot].inUse) continue;
@@ -130,7 +130,7 @@ int rememberWriteInProgress(const std::string& path) {
   return -1;  // more writes at once than the table holds: that one is not cleaned up
 }
 
-void forgetWriteInProgress(int slot) {
+void ForgetWriteInProgress(int slot) {
   if (slot >= 0) writesInProgress[slot].inUse = 0;
 }
 
@@ -141,12 +141,12 @@ class PosixFileWriter : public FileWriter {
       : fd_(fd),
         temporaryPath_(std::move(temporaryPath)),
         finalPath_(std::move(finalPath)),
-        slot_(rememberWriteInProgress(temporaryPath_)) {}
+        slot_(RememberWriteInProgress(temporaryPath_)) {}
 
   ~PosixFileWriter() override {
     if (fd_ >= 0) ::close(fd_);
     if (!committed_) ::unlink(temporaryPath_.c_str());
-    forgetWriteInProgress(slot_);
+    ForgetWriteInProgress(slot_);
   }
 
   void write(std::string_view bytes) override {
@@ -184,7 +184,7 @@ class PosixFileWriter : public FileWriter {
   }
 
   [[noreturn]] void fail(int error) {
-    failure_ = codeForErrno(error);
+    failure_ = CodeForErrno(error);
     failed_ = true;
     throw HostError(failure_);
   }
@@ -220,13 +220,13 @@ class PosixFileWriter : public FileWriter {
 class PosixFiles : public HostFiles {
  public:
   explicit PosixFiles(const std::string& rootFolder)
-      : root_(canonicalFolder(rootFolder)), newFileMode_(modeForNewFiles()) {}
+      : root_(CanonicalFolder(rootFolder)), newFileMode_(ModeForNewFiles()) {}
 
   std::string readAll(const std::string& name) override {
     Location at = locateFile(name);
     if (!at.found) throw HostError(ErrorCode::kFileNotFound);
     int fd = ::open(at.path().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) raiseErrno(errno);
+    if (fd < 0) RaiseErrno(errno);
     struct stat st;
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
       ::close(fd);
@@ -247,7 +247,7 @@ class PosixFiles : public HostFiles {
           if (errno == EINTR) continue;
           int error = errno;
           ::close(fd);
-          raiseErrno(error);
+          RaiseErrno(error);
         }
         if (got == 0) break;
         if (!inPlace) contents.append(more, static_cast<std::size_t>(got));
@@ -267,19 +267,19 @@ class PosixFiles : public HostFiles {
     if (at.isDirectory) throw HostError(ErrorCode::kPathFileAccess);
     // The new contents go where the entry's links lead, and only into a file
     // the user may write: a read-only list stays as it is.
-    std::string target = followLinks(at.path());
+    std::string target = FollowLinks(at.path());
     mode_t mode = newFileMode_;
-    if (auto st = statOf(target)) {
+    if (auto st = StatOf(target)) {
       if (S_ISDIR(st->st_mode)) throw HostError(ErrorCode::kPathFileAccess);
-      if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) raiseErrno(errno);
+      if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) RaiseErrno(errno);
       mode = st->st_mode & 07777;
     }
     std::size_t slash = target.find_last_of('/');
     std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     std::string leaf = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string pattern = join(folder, "." + leaf + ".tmpXXXXXX");
+    std::string pattern = Join(folder, "." + leaf + ".tmpXXXXXX");
     int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) raiseErrno(errno);
+    if (fd < 0) RaiseErrno(errno);
     ::fchmod(fd, mode);
     return std::make_unique<PosixFileWriter>(fd, pattern, target);
   }
@@ -287,7 +287,7 @@ class PosixFiles : public HostFiles {
   void probe(const std::string& name) override {
     Location at = locateFile(name);
     int fd = ::open(at.path().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) raiseErrno(errno);
+    if (fd < 0) RaiseErrno(errno);
     ::close(fd);
   }
 
@@ -295,7 +295,7 @@ class PosixFiles : public HostFiles {
     Location at = locateFile(name);
     if (!at.found) throw HostError(ErrorCode::kFileNotFound);
     if (at.isDirectory) throw HostError(ErrorCode::kPathFileAccess);
-    if (::unlink(at.path().c_str()) != 0) raiseErrno(errno);
+    if (::unlink(at.path().c_str()) != 0) RaiseErrno(errno);
   }
 
   bool exists(const std::string& name) override {
@@ -312,7 +312,7 @@ class PosixFiles : public HostFiles {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
       int error = errno;
-      throw HostError(error == ENOENT ? ErrorCode::kPathNotFound : codeForErrno(error));
+      throw HostError(error == ENOENT ? ErrorCode::kPathNotFound : CodeForErrno(error));
     }
     std::vector<DirectoryEntry> entries;
     while (struct dirent* item = ::readdir(dir)) {
@@ -349,8 +349,8 @@ class PosixFiles : public HostFiles {
       Location a = locateFile(first);
       Location b = locateFile(second);
       if (!a.found || !b.found) return false;
-      auto sa = statOf(a.path());
-      auto sb = statOf(b.path());
+      auto sa = StatOf(a.path());
+      auto sb = StatOf(b.path());
       return sa && sb && sa->st_dev == sb->st_dev && sa->st_ino == sb->st_ino;
     } catch (const HostError&) {
       return false;
@@ -368,9 +368,9 @@ class PosixFiles : public HostFiles {
   std::optional<Drive> driveHoldingRoot() const {
     std::optional<Drive> best;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      auto folder = driveFolder(letter);
+      auto folder = DriveFolder(letter);
       if (!folder) continue;
-      std::string mapped = canonicalFolder(*folder);
+      std::string mapped = CanonicalFolder(*folder);
       while (mapped.size() > 1 && mapped.back() == '/') mapped.pop_back();
       bool inside = root_ == mapped ||
                     (root_.size() > mapped.size() && root_.compare(0, mapped.size(), mapped) == 0 &&
@@ -390,12 +390,12 @@ class PosixFiles : public HostFiles {
   // not set up.
   SplitName split(const std::string& name) const {
     for (unsigned char c : name) {
-      if (isBadNameCharacter(c)) throw HostError(ErrorCode::kBadFileName);
+      if (IsBadNameCharacter(c)) throw HostError(ErrorCode::kBadFileName);
     }
     SplitName result;
     std::string_view rest = name;
-    if (hasDriveLetter(rest)) {
-      auto folder = driveFolder(rest[0]);
+    if (HasDriveLetter(rest)) {
+      auto folder = DriveFolder(rest[0]);
       if (!folder) throw HostError(ErrorCode::kPathNotFound);
       result.start = *folder;
       rest.remove_prefix(2);
@@ -409,7 +409,7 @@ class PosixFiles : public HostFiles {
     } else {
       result.start = root_;
     }
-    for (std::string_view part : pathParts(rest)) result.components.emplace_back(part);
+    for (std::string_view part : PathParts(rest)) result.components.emplace_back(part);
     return result;
   }
 
@@ -419,11 +419,11 @@ class PosixFiles : public HostFiles {
   static std::optional<std::string> findEntry(const std::string& folder,
                                               const std::string& component, bool wantDirectory) {
     if (component == "." || component == "..") {
-      auto st = statOf(join(folder, component));
+      auto st = StatOf(Join(folder, component));
       if (st && (!wantDirectory || S_ISDIR(st->st_mode))) return component;
       return std::nullopt;
     }
-    if (auto st = statOf(join(folder, component))) {
+    if (auto st = StatOf(Join(folder, component))) {
       if (!wantDirectory || S_ISDIR(st->st_mode)) return component;
     } else if (errno == ENAMETOOLONG) {
       throw HostError(ErrorCode::kBadFileName);
@@ -433,7 +433,7 @@ class PosixFiles : public HostFiles {
     if (dir == nullptr) return std::nullopt;
     while (struct dirent* item = ::readdir(dir)) {
       std::string_view candidate = item->d_name;
-      if (candidate == component || !sameIgnoringCase(candidate, component)) continue;
+      if (candidate == component || !SameIgnoringCase(candidate, component)) continue;
       if (best && candidate >= *best) continue;
       if (wantDirectory) {
         struct stat st;
@@ -450,7 +450,7 @@ class PosixFiles : public HostFiles {
     for (std::size_t i = 0; i < count; ++i) {
       auto entry = findEntry(folder, split.components[i], true);
       if (!entry) throw HostError(ErrorCode::kPathNotFound);
-      folder = join(folder, *entry);
+      folder = Join(folder, *entry);
     }
     return folder;
   }
@@ -459,7 +459,7 @@ class PosixFiles : public HostFiles {
   // (a folder on the way is missing).
   Location locateFile(const std::string& name) const {
     SplitName parts = split(name);
-    bool endsInSeparator = !name.empty() && (isPathSeparator(name.back()) || name.back() == ':');
+    bool endsInSeparator = !name.empty() && (IsPathSeparator(name.back()) || name.back() == ':');
     if (parts.components.empty() || endsInSeparator) throw HostError(ErrorCode::kBadFileName);
     const std::string& last = parts.components.back();
     if (last.find_first_not_of(' ') == std::string::npos) throw HostError(ErrorCode::kBadFileName);
@@ -469,7 +469,7 @@ class PosixFiles : public HostFiles {
     at.leaf = entry ? *entry : last;
     at.found = entry.has_value();
     if (at.found) {
-      auto st = statOf(at.path());
+      auto st = StatOf(at.path());
       at.isDirectory = st && S_ISDIR(st->st_mode);
     }
     return at;
@@ -488,13 +488,13 @@ class PosixFiles : public HostFiles {
 
 }  // namespace
 
-void discardWritesInProgress() noexcept {
+void DiscardWritesInProgress() noexcept {
   for (WriteInProgress& write : writesInProgress) {
     if (write.inUse) ::unlink(write.path);
   }
 }
 
-std::unique_ptr<HostFiles> makePosixFiles(const std::string& rootFolder) {
+std::unique_ptr<HostFiles> MakePosixFiles(const std::string& rootFolder) {
   return std::make_unique<PosixFiles>(rootFolder);
 }
 

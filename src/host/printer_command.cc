@@ -20,7 +20,7 @@ extern char** environ;
 namespace fl {
 namespace {
 
-bool onPath(const std::string& program) {
+bool OnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
   if (path == nullptr) return false;
   std::stringstream folders(path);
@@ -33,7 +33,7 @@ bool onPath(const std::string& program) {
 }
 
 // Closes a descriptor once, marking it closed.
-void closeOnce(int& fd) {
+void CloseOnce(int& fd) {
   if (fd >= 0) ::close(fd);
   fd = -1;
 }
@@ -55,18 +55,18 @@ class IgnoreBrokenPipe {
 
 }  // namespace
 
-std::vector<std::string> printerCommand() {
+std::vector<std::string> PrinterCommand() {
   std::vector<std::string> words;
   if (const char* setting = std::getenv("FETCHLEDGER_PRINTER")) {
     std::istringstream text(setting);
     std::string word;
     while (text >> word) words.push_back(word);
   }
-  if (words.empty() && onPath("lp")) words.push_back("lp");
+  if (words.empty() && OnPath("lp")) words.push_back("lp");
   return words;
 }
 
-PrinterOutcome sendToPrinter(const std::vector<std::string>& command, std::string_view bytes) {
+PrinterOutcome SendToPrinter(const std::vector<std::string>& command, std::string_view bytes) {
   PrinterOutcome outcome;
   int input[2];
   int output[2];
@@ -114,14 +114,14 @@ PrinterOutcome sendToPrinter(const std::vector<std::string>& command, std::strin
   int toChild = input[1];
   int fromChild = output[0];
   if (error != 0) {
-    closeOnce(toChild);
-    closeOnce(fromChild);
+    CloseOnce(toChild);
+    CloseOnce(fromChild);
     outcome.messages = "Cannot run " + command.front() + ": " + std::strerror(error);
     return outcome;
   }
 
   ::fcntl(toChild, F_SETFL, ::fcntl(toChild, F_GETFL) | O_NONBLOCK);
-  if (bytes.empty()) closeOnce(toChild);
+  if (bytes.empty()) CloseOnce(toChild);
   while (toChild >= 0 || fromChild >= 0) {
     struct pollfd waits[2];
     int count = 0;
@@ -137,20 +137,20 @@ PrinterOutcome sendToPrinter(const std::vector<std::string>& command, std::strin
         ssize_t written = ::write(toChild, bytes.data(), bytes.size());
         if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
         bool done = bytes.empty() || (written < 0 && errno != EAGAIN && errno != EINTR);
-        if (done) closeOnce(toChild);
+        if (done) CloseOnce(toChild);
       } else {
         char chunk[4096];
         ssize_t got = ::read(fromChild, chunk, sizeof chunk);
         if (got > 0) {
           outcome.messages.append(chunk, static_cast<std::size_t>(got));
         } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
-          closeOnce(fromChild);
+          CloseOnce(fromChild);
         }
       }
     }
   }
-  closeOnce(toChild);
-  closeOnce(fromChild);
+  CloseOnce(toChild);
+  CloseOnce(fromChild);
 
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {

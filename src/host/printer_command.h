@@ -11,7 +11,7 @@ namespace fl {
 
 // The printer command: the words of $FETCHLEDGER_PRINTER, else {"lp"} when lp
 // is found on the PATH, else nothing (no printer is set up).
-std::vector<std::string> printerCommand();
+std::vector<std::string> PrinterCommand();
 
 struct PrinterOutcome {
   bool succeeded = false;  // the command ran and exited with status 0
@@ -20,6 +20,6 @@ struct PrinterOutcome {
 
 // Runs the command with the bytes on its standard input and waits for it.
 // REQUIRES: command is not empty.
-PrinterOutcome sendToPrinter(const std::vector<std::string>& command, std::string_view bytes);
+PrinterOutcome SendToPrinter(const std::vector<std::string>& command, std::string_view bytes);
 
 }  // namespace fl

@@ -34,7 +34,7 @@ int MainMenu(Console& console) {
   console.locate(22, 33);
   console.printText("Enter choice:", End::Stay);
 
-  int choice = keyValue(console.readKey());
+  int choice = KeyValue(console.readKey());
   console.printNumber(static_cast<float>(choice));
   return choice;
 }

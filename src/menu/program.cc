@@ -41,29 +41,29 @@ constexpr int kQuit = 7;
 // How a failure's report opens on the screens of each function: the update
 // and the display report on a cleared screen, the update and the manual entry
 // one line lower.
-ReportOpening reportOpeningFor(int choice) {
+ReportOpening ReportOpeningFor(int choice) {
   return ReportOpening{choice == Choice::kUpdate || choice == Choice::kDisplay,
                        choice == Choice::kUpdate || choice == Choice::kManualEntry};
 }
 
 // The log line buffer is the reader's own; sizing it here only finds out, as the
 // menu pass always did, whether memory suffices for the configured number of lines.
-void checkLogBufferRoom(float logBufferLines) {
+void CheckLogBufferRoom(float logBufferLines) {
   if (logBufferLines > 1e8f) throw HostError(ErrorCode::kOutOfMemory);
   std::vector<std::string> room;
   room.reserve(static_cast<std::size_t>(logBufferLines) + 2);
 }
 
-void sizeLists(const Settings& settings, RecordList& records) {
+void SizeLists(const Settings& settings, RecordList& records) {
   if (settings.maxRecords > 2e9f) throw HostError(ErrorCode::kOutOfMemory);
   records.makeRoom(static_cast<long>(settings.maxRecords));
-  checkLogBufferRoom(settings.logBufferLines);
+  CheckLogBufferRoom(settings.logBufferLines);
 }
 
 // One pass of the menu: the settings read, the lists sized where the function
 // needs them, ALPHA.FLG loaded for the functions that start from it.
-PassEnd runChoice(int choice, Services& services, Settings& settings) {
-  settings = loadSettings(services.files);
+PassEnd RunChoice(int choice, Services& services, Settings& settings) {
+  settings = SettingsFile(services.files).loadSettings();
   switch (choice) {
     case Choice::kConfiguration:
       ConfigurationSetup(services, settings);
@@ -73,7 +73,7 @@ PassEnd runChoice(int choice, Services& services, Settings& settings) {
       return PassEnd::Quit;
   }
   RecordList records;
-  sizeLists(settings, records);
+  SizeLists(settings, records);
   if (choice == Choice::kPrint) {
     PrintRun(services, settings, records);
     return PassEnd::BackToMenu;
@@ -101,14 +101,14 @@ PassEnd runChoice(int choice, Services& services, Settings& settings) {
   return PassEnd::BackToMenu;
 }
 
-PassEnd runPass(Console& console, HostFiles& files, HostShell& shell, int choice) {
+PassEnd RunPass(Console& console, HostFiles& files, HostShell& shell, int choice) {
   console.clearScreen();
   Services services(console, files, shell);
-  services.reportOpening = reportOpeningFor(choice);
+  services.reportOpening = ReportOpeningFor(choice);
   Settings settings;  // empty until read: the report of a missing file shows no log name
   ErrorCode code = ErrorCode::kIllegalFunctionCall;
   try {
-    return runChoice(choice, services, settings);
+    return RunChoice(choice, services, settings);
   } catch (const HostError& error) {
     code = error.code();
   } catch (const std::bad_alloc&) {
@@ -120,11 +120,11 @@ PassEnd runPass(Console& console, HostFiles& files, HostShell& shell, int choice
 
 }  // namespace
 
-int runProgram(Console& console, HostFiles& files, HostShell& shell) {
+int RunProgram(Console& console, HostFiles& files, HostShell& shell) {
   for (;;) {
     int choice = MainMenu(console);
     if (choice < Choice::kUpdate || choice > Choice::kQuit) continue;
-    switch (runPass(console, files, shell, choice)) {
+    switch (RunPass(console, files, shell, choice)) {
       case PassEnd::BackToMenu:
         break;
       case PassEnd::Quit:

@@ -8,6 +8,6 @@ class HostFiles;
 class HostShell;
 
 // Runs the main menu until Quit (returns 0) or a fatal error (returns 1).
-int runProgram(Console& console, HostFiles& files, HostShell& shell);
+int RunProgram(Console& console, HostFiles& files, HostShell& shell);
 
 }  // namespace fl

@@ -25,18 +25,18 @@ struct ListFiles {
   const char* backupInCommands;
 };
 
-ListFiles filesOf(ReportList list) {
+ListFiles FilesOf(ReportList list) {
   if (list == ReportList::Alphabetical) {
     return {kAlphaFileName, "ALPHAPRN.FLG", "alphaprn.flg", "alphaprn.bak"};
   }
   return {kExtenFileName, "EXTENPRN.FLG", "extenprn.flg", "extenprn.bak"};
 }
 
-void showOverMaximum(Console& console, const std::string& fileName, double count, float) {
+void ShowOverMaximum(Console& console, const std::string& fileName, double count, float) {
   console.clearScreen();
   console.locate(7);
   console.beep();
-  console.printText(fileName + " contains" + printForm(static_cast<float>(count)) +
+  console.printText(fileName + " contains" + PrintForm(static_cast<float>(count)) +
                     "records -- more than your current maximum.");
   console.printText("Choose Configuration Setup from the menu to increase your maximum.");
   console.printText("");
@@ -45,15 +45,15 @@ void showOverMaximum(Console& console, const std::string& fileName, double count
 
 // The report replaces the old one only when it is complete. The creation date
 // and time are taken once the file is open.
-void writeReportFile(Services& services, const ListFiles& files, const PrintChoices& choices,
+void WriteReportFile(Services& services, const ListFiles& files, const PrintChoices& choices,
                      const RecordList& records) {
   OutputFile out(services.files, files.reportFile);
   ReportContent content{choices.list,
                         records.names,
                         records.stamp,
                         choices.topMargin,
-                        creationDateText(services.console.dateText()),
-                        creationTimeText(services.console.timeText())};
+                        CreationDateText(services.console.dateText()),
+                        CreationTimeText(services.console.timeText())};
   // Every block ends with a line end, which writeLine puts back.
   WriteReport(content, [&out](std::string_view block) {
     block.remove_suffix(2);
@@ -67,14 +67,14 @@ void writeReportFile(Services& services, const ListFiles& files, const PrintChoi
 void PrintRun(Services& services, const Settings& settings, RecordList& records) {
   std::optional<PrintChoices> choices = AskPrintChoices(services.console);
   if (!choices) return;
-  const ListFiles files = filesOf(choices->list);
+  const ListFiles files = FilesOf(choices->list);
 
-  if (LoadListFile(services, settings, records, files.dataFile, showOverMaximum) ==
+  if (LoadListFile(services, settings, records, files.dataFile, ShowOverMaximum) ==
       LoadOutcome::Refused) {
     return;
   }
   services.run(std::string("copy ") + files.reportInCommands + " " + files.backupInCommands);
-  writeReportFile(services, files, *choices, records);
+  WriteReportFile(services, files, *choices, records);
 
   services.console.printText("");
   services.console.printText("");

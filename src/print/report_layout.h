@@ -16,22 +16,22 @@ inline constexpr long kNamesPerReportPage = 200;
 inline constexpr int kLinesPerReportColumn = 50;
 
 // How many pages a list of count names takes; an empty list takes one.
-long reportPageCount(long count);
+long ReportPageCount(long count);
 
 // The clock's "MM-DD-YYYY" as the footer shows it: "01-05-1994" -> "1-05-1994".
-std::string creationDateText(std::string_view clockDate);
+std::string CreationDateText(std::string_view clockDate);
 // The clock's "HH:MM:SS" on the 12-hour clock without seconds: "00:15:42" ->
 // "12:15 a.m.", "13:05:00" -> "1:05 p.m.".
-std::string creationTimeText(std::string_view clockTime);
+std::string CreationTimeText(std::string_view clockTime);
 // "This document was created on 1-05-1994 at 12:05 a.m."
-std::string footerLine(const std::string& creationDate, const std::string& creationTime);
+std::string FooterLine(const std::string& creationDate, const std::string& creationTime);
 
 // Header line 1: "Fetchledger 2.4", then "Page k of P" with its last digit in
 // column 79 (from page 2 on a blank follows it).
-std::string pageHeaderLine(long page, long pages);
+std::string PageHeaderLine(long page, long pages);
 // Header line 2: "1234 files in alphabetical list." with the date of the last
 // entry ending in column 79.
-std::string listHeaderLine(long count, ReportList list, const std::string& lastEntryText);
+std::string ListHeaderLine(long count, ReportList list, const std::string& lastEntryText);
 
 // Where the four entries of a record line go on one page. Column 1's number
 // starts in column 1; the others are written as numbers with their sign blank
@@ -49,15 +49,15 @@ struct RecordColumns {
 // name would reach its number, and the fourth column moves left as far as
 // needed (never onto the third column's name) to end a twelve-character name
 // by column 80.
-RecordColumns recordColumns(long first, long last);
+RecordColumns RecordColumnsFor(long first, long last);
 
 // Line j (0-49) of a full page whose first record is first: records
 // first + j, +50, +100 and +150, names aligned in their columns.
-std::string fullPageLine(const std::vector<std::string>& names, long first, int line,
+std::string FullPageLine(const std::vector<std::string>& names, long first, int line,
                          const RecordColumns& columns);
 // Line j of the last page: its records among first + j, +50, +100 and +150 up
 // to count, each name right behind its number.
-std::string lastPageLine(const std::vector<std::string>& names, long first, int line,
+std::string LastPageLine(const std::vector<std::string>& names, long first, int line,
                          const RecordColumns& columns);
 
 }  // namespace fl

@@ -15,12 +15,12 @@ namespace {
 constexpr int kEmptyLinesAfterFullPage = 11;
 constexpr int kEmptyLinesAfterLastPage = 6;
 
-void addLine(std::string& block, std::string_view line) {
+void AddLine(std::string& block, std::string_view line) {
   block += line;
   block += "\r\n";
 }
 
-void addEmptyLines(std::string& block, int count) {
+void AddEmptyLines(std::string& block, int count) {
   for (int i = 0; i < count; ++i) block += "\r\n";
 }
 
@@ -29,36 +29,36 @@ void addEmptyLines(std::string& block, int count) {
 void WriteReport(const ReportContent& content, const std::function<void(std::string_view)>& write) {
   const std::vector<std::string>& names = content.names;
   const long count = static_cast<long>(names.size());
-  const long pages = reportPageCount(count);
+  const long pages = ReportPageCount(count);
   const std::string lastEntry = LastEntryText(content.stamp);
-  const std::string listHeader = listHeaderLine(count, content.list, lastEntry);
-  const std::string footer = footerLine(content.creationDate, content.creationTime);
+  const std::string listHeader = ListHeaderLine(count, content.list, lastEntry);
+  const std::string footer = FooterLine(content.creationDate, content.creationTime);
 
   std::string block;
   for (long page = 1; page <= pages; ++page) {
     block.clear();
-    if (page == 1) addEmptyLines(block, content.topMargin);
-    addLine(block, pageHeaderLine(page, pages));
-    addLine(block, listHeader);
-    addEmptyLines(block, 1);
+    if (page == 1) AddEmptyLines(block, content.topMargin);
+    AddLine(block, PageHeaderLine(page, pages));
+    AddLine(block, listHeader);
+    AddEmptyLines(block, 1);
 
     const long first = (page - 1) * kNamesPerReportPage + 1;
     const long last = std::min(page * kNamesPerReportPage, count);
-    const RecordColumns columns = recordColumns(first, last);
+    const RecordColumns columns = RecordColumnsFor(first, last);
     if (page < pages) {
       for (int line = 0; line < kLinesPerReportColumn; ++line) {
-        addLine(block, fullPageLine(names, first, line, columns));
+        AddLine(block, FullPageLine(names, first, line, columns));
       }
     } else {
       const long lines = std::min<long>(last - first + 1, kLinesPerReportColumn);
       for (int line = 0; line < lines; ++line) {
-        addLine(block, lastPageLine(names, first, line, columns));
+        AddLine(block, LastPageLine(names, first, line, columns));
       }
     }
 
-    addEmptyLines(block, 1);
-    addLine(block, footer);
-    addEmptyLines(block, page < pages ? kEmptyLinesAfterFullPage : kEmptyLinesAfterLastPage);
+    AddEmptyLines(block, 1);
+    AddLine(block, footer);
+    AddEmptyLines(block, page < pages ? kEmptyLinesAfterFullPage : kEmptyLinesAfterLastPage);
     write(block);
   }
 }

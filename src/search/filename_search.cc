@@ -28,9 +28,9 @@ enum class AfterResults { SearchScreen, MainMenu };
 
 // The fourth help line names the match length, in print form ("argument's
 // first 3 characters.").
-std::string matchLengthHelpLine(float matchLength) {
+std::string MatchLengthHelpLine(float matchLength) {
   if (matchLength > 1) {
-    return "argument's first" + printForm(matchLength) + "characters.  Or you may use the asterisk";
+    return "argument's first" + PrintForm(matchLength) + "characters.  Or you may use the asterisk";
   }
   return "argument's first character.  Or you may use the asterisk";
 }
@@ -42,8 +42,8 @@ class Search {
 
   void run() {
     for (;;) {
-      const std::string argument = upperCase(askForArgument());
-      switch (kindOfArgument(argument)) {
+      const std::string argument = UpperCase(askForArgument());
+      switch (KindOfArgument(argument)) {
         case ArgumentKind::MatchLengthDialog:
           askMatchLength();
           break;
@@ -56,7 +56,7 @@ class Search {
           refuse("Argument is too long.  Hit any key ");
           break;
         case ArgumentKind::Search:
-          if (std::optional<SearchPattern> pattern = scanWildcards(argument)) {
+          if (std::optional<SearchPattern> pattern = ScanWildcards(argument)) {
             if (showResults(*pattern) == AfterResults::MainMenu) return;
           } else {
             refuseSecondWildcard();
@@ -78,7 +78,7 @@ class Search {
     console_.printText("You may search for a whole filename, a partial filename, or an");
     console_.printText("extension.  Enter a filename argument, and the entire argument");
     console_.printText("will be searched for, as well as other records that match the");
-    console_.printText(matchLengthHelpLine(settings_.matchLength));
+    console_.printText(MatchLengthHelpLine(settings_.matchLength));
     console_.printText("for a wildcard.  Hit <Enter> alone to exit.");
     console_.printText("");
     return console_.inputLine("Input argument to search for, or (N)arrow/Broaden search: ");
@@ -96,7 +96,7 @@ class Search {
       length = console_.inputNumber(kQuestion);
     }
     settings_.matchLength = length;
-    saveSettings(services_.files, settings_);
+    SettingsFile(services_.files).saveSettings(settings_);
   }
 
   void refuse(const char* message) {
@@ -114,15 +114,15 @@ class Search {
   }
 
   AfterResults showResults(const SearchPattern& pattern) {
-    const std::string title = resultTitle(pattern, settings_.matchLength);
+    const std::string title = ResultTitle(pattern, settings_.matchLength);
     console_.clearScreen();
     printTitle(title);
-    const std::vector<Match> matches = markMatches(records_.names, pattern, settings_.matchLength);
+    const std::vector<Match> matches = MarkMatches(records_.names, pattern, settings_.matchLength);
     const long marked = static_cast<long>(matches.size());
 
     for (long k = 1; k <= marked; ++k) {
       const Match& match = matches[static_cast<std::size_t>(k - 1)];
-      const ResultPlace place = placeOfResult(k, marked);
+      const ResultPlace place = PlaceOfResult(k, marked);
       printResult(place, k, records_.names[match.index], match.exact);
       if (place.pagePosition != kResultsPerPage || k == marked) continue;
 
@@ -139,7 +139,7 @@ class Search {
     }
     console_.locate(kPromptRow, 1);
     console_.printText("(M)ain Menu, or any other key for another search: ", End::Stay);
-    if (readEchoedKey(console_) != 'M') return AfterResults::SearchScreen;
+    if (ReadEchoedKey(console_) != 'M') return AfterResults::SearchScreen;
     console_.clearScreen();
     return AfterResults::MainMenu;
   }
@@ -154,7 +154,7 @@ class Search {
   // column is cut at column 80 so that it never runs onto the next row.
   void printResult(const ResultPlace& place, long k, const std::string& name, bool exact) {
     console_.locate(place.row, place.numberColumn);
-    console_.printText(countText(k), End::Stay);
+    console_.printText(CountText(k), End::Stay);
     console_.locate(place.row, place.nameColumn);
     const std::size_t room = static_cast<std::size_t>(kScreenWidth + 1 - place.nameColumn);
     if (exact) console_.setVideo(Video::Reverse);
@@ -166,11 +166,11 @@ class Search {
   // Below a full page with more results to come: how many qualify, ending in
   // column 80, and the prompt; returns the key in upper case.
   int pagePrompt(long marked) {
-    printRightAligned(console_, kPromptRow,
-                      printForm(static_cast<float>(marked)) + "records qualify.");
+    PrintRightAligned(console_, kPromptRow,
+                      PrintForm(static_cast<float>(marked)) + "records qualify.");
     console_.locate(kPromptRow, 1);
     console_.printText("(S)earch Menu, (M)ain Menu, or any other key: ", End::Stay);
-    const int key = readEchoedKey(console_);
+    const int key = ReadEchoedKey(console_);
     console_.printText("");
     return key;
   }

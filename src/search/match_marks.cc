@@ -9,12 +9,12 @@
 
 namespace fl {
 
-std::size_t comparisonLength(float matchLength, std::size_t argumentLength) {
+std::size_t ComparisonLength(float matchLength, std::size_t argumentLength) {
   double shorter = std::min<double>(matchLength, static_cast<double>(argumentLength));
   return static_cast<std::size_t>(std::max(0.0, std::nearbyint(shorter)));  // halves to even
 }
 
-std::vector<Match> markMatches(const std::vector<std::string>& names, const SearchPattern& pattern,
+std::vector<Match> MarkMatches(const std::vector<std::string>& names, const SearchPattern& pattern,
                                float matchLength) {
   std::vector<Match> matches;
   const std::string_view argument = pattern.text;
@@ -37,7 +37,7 @@ std::vector<Match> markMatches(const std::vector<std::string>& names, const Sear
   // A name shorter than the prefix is itself the whole of its first
   // characters, and so differs from the prefix.
   const std::string_view prefix =
-      argument.substr(0, comparisonLength(matchLength, argument.size()));
+      argument.substr(0, ComparisonLength(matchLength, argument.size()));
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string& name = names[i];
     if (name == argument) {

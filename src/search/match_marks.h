@@ -20,15 +20,15 @@ struct Match {
 // How many leading characters a partial match needs: the match length, or the
 // argument's length when that is shorter, rounded to a whole count (halves to
 // even). Raises nothing.
-std::size_t comparisonLength(float matchLength, std::size_t argumentLength);
+std::size_t ComparisonLength(float matchLength, std::size_t argumentLength);
 
 // Every name the pattern finds, in list order. With a wildcard at place w of
 // an argument of n characters: a name of at least n - 1 characters that begins
 // with the w - 1 characters before the "*" and ends with the n - w after it
 // (a partial match). Without one: the name equal to the argument (exact), or
-// one whose first comparisonLength characters are the argument's (partial).
+// one whose first ComparisonLength characters are the argument's (partial).
 // Names are compared byte by byte. Raises nothing but std::bad_alloc.
-std::vector<Match> markMatches(const std::vector<std::string>& names, const SearchPattern& pattern,
+std::vector<Match> MarkMatches(const std::vector<std::string>& names, const SearchPattern& pattern,
                                float matchLength);
 
 }  // namespace fl

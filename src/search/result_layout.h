@@ -19,6 +19,6 @@ struct ResultPlace {
 // most 9 results; otherwise 3 on the first page, 4 from result 81 on and 5
 // from 1000 on. A number so long that it would touch its name (10000 and
 // more) keeps one blank before the name. Raises nothing.
-ResultPlace placeOfResult(long k, long marked);
+ResultPlace PlaceOfResult(long k, long marked);
 
 }  // namespace fl

@@ -5,7 +5,7 @@
 
 namespace fl {
 
-std::string resultTitle(const SearchPattern& pattern, float matchLength) {
+std::string ResultTitle(const SearchPattern& pattern, float matchLength) {
   const std::string& text = pattern.text;
   const std::string toMatch = "Fetchledger Filename Search to match ";
   if (text.size() == 1 || text.starts_with('.') || pattern.wildcard > 0 ||
@@ -13,7 +13,7 @@ std::string resultTitle(const SearchPattern& pattern, float matchLength) {
     return toMatch + text;
   }
   if (matchLength == 1) return toMatch + text.substr(0, 1);
-  return toMatch + "1st" + textForm(matchLength) + " characters of " + text;
+  return toMatch + "1st" + TextForm(matchLength) + " characters of " + text;
 }
 
 }  // namespace fl

@@ -12,6 +12,6 @@ namespace fl {
 // character, a leading ".", a wildcard, or no more characters than the match
 // length), its first character (match length 1), or "1st", the match length
 // and " characters of " before the text. Raises nothing.
-std::string resultTitle(const SearchPattern& pattern, float matchLength);
+std::string ResultTitle(const SearchPattern& pattern, float matchLength);
 
 }  // namespace fl

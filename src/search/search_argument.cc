@@ -6,7 +6,7 @@
 
 namespace fl {
 
-ArgumentKind kindOfArgument(std::string_view argument) {
+ArgumentKind KindOfArgument(std::string_view argument) {
   if (argument == "N") return ArgumentKind::MatchLengthDialog;
   if (argument.empty()) return ArgumentKind::Leave;
   if (argument == ".") return ArgumentKind::Illegal;
@@ -14,7 +14,7 @@ ArgumentKind kindOfArgument(std::string_view argument) {
   return ArgumentKind::Search;
 }
 
-std::optional<SearchPattern> scanWildcards(std::string_view argument) {
+std::optional<SearchPattern> ScanWildcards(std::string_view argument) {
   const std::size_t asterisks = std::count(argument.begin(), argument.end(), '*');
   if (asterisks > 1) return std::nullopt;
   SearchPattern pattern{std::string(argument), 0};

@@ -22,7 +22,7 @@ enum class ArgumentKind {
 
 // What an argument (already in upper case) asks for, tested in this order: "N",
 // empty, ".", too long, anything else a search. Raises nothing.
-ArgumentKind kindOfArgument(std::string_view argument);
+ArgumentKind KindOfArgument(std::string_view argument);
 
 struct SearchPattern {
   std::string text;  // the argument, without a single trailing "*"
@@ -34,6 +34,6 @@ struct SearchPattern {
 // ("ABC*" searches as "ABC", "*" alone as the empty text), one elsewhere is the
 // wildcard. Returns nullopt when the argument holds more than one "*".
 // Raises nothing.
-std::optional<SearchPattern> scanWildcards(std::string_view argument);
+std::optional<SearchPattern> ScanWildcards(std::string_view argument);
 
 }  // namespace fl

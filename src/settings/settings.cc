@@ -10,7 +10,7 @@
 namespace fl {
 namespace {
 
-float wholeNumber(float value) { return std::nearbyint(value); }  // halves to even
+float WholeNumber(float value) { return std::nearbyint(value); }  // halves to even
 
 }  // namespace
 
@@ -18,13 +18,13 @@ std::string Settings::usageLogFile() const {
   return usageLogPath.empty() ? usageLogName : usageLogPath + "\\" + usageLogName;
 }
 
-Settings loadSettings(HostFiles& files) {
-  FieldReader reader = openRead(files, kSettingsFileName);
+Settings SettingsFile::loadSettings() {
+  FieldReader reader = files_.openRead(kSettingsFileName);
   Settings settings;
   settings.usageLogName = reader.readField();
   settings.usageLogPath = reader.readField();
-  settings.maxRecords = wholeNumber(reader.readNumber());
-  settings.logBufferLines = wholeNumber(reader.readNumber());
+  settings.maxRecords = WholeNumber(reader.readNumber());
+  settings.logBufferLines = WholeNumber(reader.readNumber());
   settings.sortByExtension = reader.readField() == "ENABLED";
   settings.backupBeforeUpdate = reader.readField() == "YES";
   settings.askBackupName = reader.readField() != "no";
@@ -37,21 +37,21 @@ Settings loadSettings(HostFiles& files) {
   return settings;
 }
 
-void saveSettings(HostFiles& files, const Settings& settings) {
-  OutputFile out(files, kSettingsFileName);
-  out.writeLine(fieldText(settings.usageLogName));
-  out.writeLine(fieldText(settings.usageLogPath));
+void SettingsFile::saveSettings(const Settings& settings) {
+  OutputFile out(files_, kSettingsFileName);
+  out.writeLine(FieldText(settings.usageLogName));
+  out.writeLine(FieldText(settings.usageLogPath));
   out.writeLine(settings.maxRecords);
   out.writeLine(settings.logBufferLines);
-  out.writeLine(sortByExtensionText(settings.sortByExtension));
-  out.writeLine(backupBeforeUpdateText(settings.backupBeforeUpdate));
-  out.writeLine(askBackupNameText(settings.askBackupName));
+  out.writeLine(SortByExtensionText(settings.sortByExtension));
+  out.writeLine(BackupBeforeUpdateText(settings.backupBeforeUpdate));
+  out.writeLine(AskBackupNameText(settings.askBackupName));
   out.writeLine(settings.matchLength);
   out.close();
 }
 
-void reloadLogLocation(HostFiles& files, Settings& settings) {
-  FieldReader reader = openRead(files, kSettingsFileName);
+void SettingsFile::reloadLogLocation(Settings& settings) {
+  FieldReader reader = files_.openRead(kSettingsFileName);
   settings.usageLogName = reader.readField();
   settings.usageLogPath = reader.readField();
 }

@@ -12,27 +12,27 @@ namespace fl {
 std::string AskBackupName(Console& console, const std::string& listFileName, int emptyLinesBefore) {
   for (int line = 0; line < emptyLinesBefore; ++line) console.printText("");
   console.printText("Enter back-up filename for " + listFileName + ":");
-  console.printText("(N)o back-up (Default = " + defaultBackupName(listFileName) + ")");
+  console.printText("(N)o back-up (Default = " + DefaultBackupName(listFileName) + ")");
   console.locate(console.cursorRow() - 2, 30 + static_cast<int>(listFileName.size()));
   std::string answer = console.inputLine("");
   console.printText("");
   return answer;
 }
 
-std::string defaultBackupName(const std::string& listFileName) {
+std::string DefaultBackupName(const std::string& listFileName) {
   return listFileName.substr(0, listFileName.size() >= 4 ? listFileName.size() - 4 : 0) + ".BAK";
 }
 
-std::optional<std::string> settleBackupName(Services& services, std::string answer,
+std::optional<std::string> SettleBackupName(Services& services, std::string answer,
                                             const std::string& listFileName) {
   for (;;) {
-    if (upperCase(answer) == "N") return std::nullopt;
-    if (answer.empty()) answer = defaultBackupName(listFileName);
+    if (UpperCase(answer) == "N") return std::nullopt;
+    if (answer.empty()) answer = DefaultBackupName(listFileName);
     try {
       services.files.probe(answer);
       return answer;
     } catch (const HostError& error) {
-      if (!isBadFileNameCode(error.code())) throw;
+      if (!IsBadFileNameCode(error.code())) throw;
       answer = AskBackupNameAgain(services);
     }
   }
@@ -41,12 +41,12 @@ std::optional<std::string> settleBackupName(Services& services, std::string answ
 void BackupDataFile(Services& services, const Settings& settings, BackupsMade& made,
                     const std::string& listFileName) {
   if (!settings.backupBeforeUpdate) return;
-  bool& done = sameIgnoringCase(listFileName, kExtenFileName) ? made.exten : made.alpha;
+  bool& done = SameIgnoringCase(listFileName, kExtenFileName) ? made.exten : made.alpha;
   if (done) return;
 
   std::string answer =
       settings.askBackupName ? AskBackupName(services.console, listFileName, 1) : "";
-  std::optional<std::string> backupName = settleBackupName(services, answer, listFileName);
+  std::optional<std::string> backupName = SettleBackupName(services, answer, listFileName);
   if (!backupName) return;  // asked again before the next rewrite
   services.run("copy " + listFileName + " " + *backupName);
   done = true;

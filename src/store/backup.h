@@ -18,7 +18,7 @@ struct BackupsMade {
 };
 
 // "ALPHA.FLG" -> "ALPHA.BAK": the name without its last four characters, ".BAK".
-std::string defaultBackupName(const std::string& listFileName);
+std::string DefaultBackupName(const std::string& listFileName);
 
 // The question for the back-up name of listFileName, below that many empty
 // lines: two prompt lines, the answer typed one blank after the colon, the
@@ -30,14 +30,14 @@ std::string AskBackupName(Console& console, const std::string& listFileName, int
 // empty when missing); a name the system refuses (52, 64) goes to the error
 // handler's question for another one, as often as needed. Other failures of
 // the probe are raised (53, 75, 76 ...).
-std::optional<std::string> settleBackupName(Services& services, std::string answer,
+std::optional<std::string> SettleBackupName(Services& services, std::string answer,
                                             const std::string& listFileName);
 
 // Copies listFileName to its back-up file, asking for the name unless the
 // settings say to use the default; does nothing when back-ups are off or this
 // list was already backed up in this operation. An answer of "N" leaves the
 // list to be asked about again before its next rewrite. Raises what
-// settleBackupName raises.
+// SettleBackupName raises.
 void BackupDataFile(Services& services, const Settings& settings, BackupsMade& made,
                     const std::string& listFileName);
 

@@ -17,7 +17,7 @@ std::string LearnCurrentDirectory(Services& services) {
   }
   try {
     services.run(std::string("cd > ") + kScratchFile);
-    FieldReader reader = openRead(services.files, kScratchFile);
+    FieldReader reader = services.files.openRead(kScratchFile);
     std::string directory = reader.atEnd() ? "" : reader.readField();
     services.files.deleteFile(kScratchFile);
     return directory;

@@ -27,13 +27,13 @@ constexpr std::size_t kNameBlockBytes = 1 << 16;
 // The count line of a damaged file is reported like a file that ends early
 // rather than loaded as an empty list, which the next merge would write back
 // without the names.
-double readCount(FieldReader& reader) {
-  std::optional<double> count = wholeRecordCount(reader.readField());
+double ReadCount(FieldReader& reader) {
+  std::optional<double> count = WholeRecordCount(reader.readField());
   if (!count) throw HostError(ErrorCode::kInputPastEnd);
   return *count;
 }
 
-LastEntryStamp readStamp(FieldReader& reader) {
+LastEntryStamp ReadStamp(FieldReader& reader) {
   LastEntryStamp stamp;
   stamp.date = reader.readNumber();  // a line that holds no number reads as 0
   stamp.time = reader.readNumber();
@@ -42,7 +42,7 @@ LastEntryStamp readStamp(FieldReader& reader) {
 
 // Reads count names into the records, replacing those held. A name that would
 // go beyond the room raises 9, as storing past the end of the list did.
-void readNames(FieldReader& reader, double count, RecordList& records) {
+void ReadNames(FieldReader& reader, double count, RecordList& records) {
   records.names.clear();
   try {
     for (long index = 0; index < count; ++index) {
@@ -57,7 +57,7 @@ void readNames(FieldReader& reader, double count, RecordList& records) {
 // A list of a hundred thousand names goes out in blocks of whole lines, each
 // handed over without the line end of its last line, which writeLine adds: the
 // same bytes as a line per name, without a call per name.
-void writeNames(OutputFile& out, const std::vector<std::string>& names) {
+void WriteNames(OutputFile& out, const std::vector<std::string>& names) {
   std::string block(kNameBlockBytes, '\0');
   std::size_t used = 0;  // bytes of whole lines in the block, each with its line end
   std::string quoted;
@@ -67,7 +67,7 @@ void writeNames(OutputFile& out, const std::vector<std::string>& names) {
     // can hold one) goes between double quotes, so that it reads back whole.
     if (!name.empty() &&
         (name.front() == ' ' || name.back() == ' ' || name.find(',') != std::string::npos)) {
-      quoted = fieldText(name);
+      quoted = FieldText(name);
       text = quoted;
     }
     const std::size_t line = text.size() + 2;
@@ -84,7 +84,7 @@ void writeNames(OutputFile& out, const std::vector<std::string>& names) {
   if (used > 0) out.writeLine(std::string_view(block.data(), used - 2));
 }
 
-void showIncompatible(Console& console) {
+void ShowIncompatible(Console& console) {
   console.clearScreen();
   console.printText(std::string("The current data file is not compatible with version ") +
                     kVersionText + ".");
@@ -94,12 +94,12 @@ void showIncompatible(Console& console) {
   console.waitForEnter("Hit <Enter> ");
 }
 
-void showOverCapacity(Console& console, const std::string& fileName, double count, float capacity) {
+void ShowOverCapacity(Console& console, const std::string& fileName, double count, float capacity) {
   console.clearScreen();
   console.locate(7);
   console.beep();
-  console.printText(fileName + " contains" + printForm(static_cast<float>(count)) + "records.");
-  console.printText("Your current data file capacity is" + printForm(capacity) + "records.");
+  console.printText(fileName + " contains" + PrintForm(static_cast<float>(count)) + "records.");
+  console.printText("Your current data file capacity is" + PrintForm(capacity) + "records.");
   console.printText("");
   console.printText("Choose Configuration Setup from the menu to increase the capacity.");
   console.printText("");
@@ -108,12 +108,12 @@ void showOverCapacity(Console& console, const std::string& fileName, double coun
 
 }  // namespace
 
-bool isVersion2Header(const std::string& header) {
+bool IsVersion2Header(const std::string& header) {
   return header.compare(0, kAcceptedHeaderLength, kAcceptedHeaderStart) == 0;
 }
 
-std::optional<double> wholeRecordCount(const std::string& field) {
-  std::optional<float> value = parseNumberField(field);
+std::optional<double> WholeRecordCount(const std::string& field) {
+  std::optional<float> value = ParseNumberField(field);
   bool blank = field.find_first_not_of(' ') == std::string::npos;
   if (blank || !value || *value < 0 || *value != std::floor(*value)) return std::nullopt;
   return *value;
@@ -121,26 +121,26 @@ std::optional<double> wholeRecordCount(const std::string& field) {
 
 LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordList& records,
                          const std::string& fileName) {
-  return LoadListFile(services, settings, records, fileName, showOverCapacity);
+  return LoadListFile(services, settings, records, fileName, ShowOverCapacity);
 }
 
 LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordList& records,
                          const std::string& fileName, OverCapacityScreen overCapacity) {
   Console& console = services.console;
-  FieldReader reader = openRead(services.files, fileName);
-  if (!isVersion2Header(reader.readField())) {
-    showIncompatible(console);
+  FieldReader reader = services.files.openRead(fileName);
+  if (!IsVersion2Header(reader.readField())) {
+    ShowIncompatible(console);
     return LoadOutcome::Refused;
   }
   records.header = kHeader;
 
-  LastEntryStamp stamp = readStamp(reader);
-  double count = readCount(reader);
+  LastEntryStamp stamp = ReadStamp(reader);
+  double count = ReadCount(reader);
   if (count > settings.maxRecords) {
     overCapacity(console, fileName, count, settings.maxRecords);
     return LoadOutcome::Refused;
   }
-  readNames(reader, count, records);
+  ReadNames(reader, count, records);
   records.stamp = stamp;
   return LoadOutcome::Loaded;
 }
@@ -152,43 +152,43 @@ void WriteListFile(HostFiles& files, const std::string& fileName, LastEntryStamp
   out.writeLine(stamp.date);
   out.writeLine(stamp.time);
   out.writeLine(static_cast<float>(records.count()));
-  writeNames(out, records.names);
+  WriteNames(out, records.names);
   out.close();
 }
 
-bool namesReadBackAsWritten(const std::vector<std::string>& names) {
+bool NamesReadBackAsWritten(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    if (!readsBackAsWritten(name)) return false;
+    if (!ReadsBackAsWritten(name)) return false;
   }
   return true;
 }
 
-LastEntryStamp readExtensionStamp(HostFiles& files) {
-  FieldReader reader = openRead(files, kExtenFileName);
+LastEntryStamp ReadExtensionStamp(HostFiles& files) {
+  FieldReader reader = files.openRead(kExtenFileName);
   reader.readField();  // the header is not checked here
-  return readStamp(reader);
+  return ReadStamp(reader);
 }
 
-void rereadListFile(HostFiles& files, const std::string& fileName, RecordList& records) {
-  FieldReader reader = openRead(files, fileName);
+void RereadListFile(HostFiles& files, const std::string& fileName, RecordList& records) {
+  FieldReader reader = files.openRead(fileName);
   std::string header = reader.readField();
-  LastEntryStamp stamp = readStamp(reader);
-  double count = readCount(reader);
-  readNames(reader, count, records);
+  LastEntryStamp stamp = ReadStamp(reader);
+  double count = ReadCount(reader);
+  ReadNames(reader, count, records);
   records.header = header;
   records.stamp = stamp;
 }
 
-void writeTempFile(HostFiles& files, const std::vector<std::string>& names) {
+void WriteTempFile(HostFiles& files, const std::vector<std::string>& names) {
   OutputFile out(files, kTempFileName);
   for (const std::string& name : names) out.writeLine(name);
   out.close();
 }
 
-bool appendTempFile(Services& services, RecordList& records, long count) {
+bool AppendTempFile(Services& services, RecordList& records, long count) {
   std::vector<std::string> typed;
   {
-    FieldReader reader = openRead(services.files, kTempFileName);
+    FieldReader reader = services.files.openRead(kTempFileName);
     for (long i = 0; i < count; ++i) typed.push_back(reader.readField());
   }
   bool fits = records.count() + static_cast<long>(typed.size()) <= records.room;

@@ -32,12 +32,12 @@ LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordLis
 
 // Whether a first line marks a data file of this format: it begins with
 // "Fetchledger v2", whatever version digits follow.
-bool isVersion2Header(const std::string& header);
+bool IsVersion2Header(const std::string& header);
 
 // The count line as a whole number of names, or nothing when it holds none
 // (empty, text, a negative number or a fraction): the program always writes
 // one, so anything else means a damaged file. Raises nothing.
-std::optional<double> wholeRecordCount(const std::string& field);
+std::optional<double> WholeRecordCount(const std::string& field);
 
 // The screen that refuses a list file holding more names than the capacity
 // setting allows, told the file's name, its count and the capacity. Returns
@@ -60,26 +60,26 @@ void WriteListFile(HostFiles& files, const std::string& fileName, LastEntryStamp
 
 // Whether every name would read back from a data file exactly as written: none
 // holds what the field rules skip, cut at, unquote or end the file at.
-bool namesReadBackAsWritten(const std::vector<std::string>& names);
+bool NamesReadBackAsWritten(const std::vector<std::string>& names);
 
 // Reads the header (unchecked), date and time numbers of EXTEN.FLG.
-LastEntryStamp readExtensionStamp(HostFiles& files);
+LastEntryStamp ReadExtensionStamp(HostFiles& files);
 
 // Reads a whole data file into records without the checks of a load: the
 // header is kept as read, the capacity is not shown. The display re-reads its
 // lists this way. Raises 53 when missing, 62 when the file ends early or its
 // count is no whole number, 9 when a name would go beyond records.room.
-void rereadListFile(HostFiles& files, const std::string& fileName, RecordList& records);
+void RereadListFile(HostFiles& files, const std::string& fileName, RecordList& records);
 
 inline constexpr const char* kTempFileName = "TEMP.FLG";
 
 // TEMP.FLG carries a manual entry's names from the alphabetical merge to the
 // extension merge.
-void writeTempFile(HostFiles& files, const std::vector<std::string>& names);
+void WriteTempFile(HostFiles& files, const std::vector<std::string>& names);
 // Appends count names of TEMP.FLG to the records and runs "del temp.flg".
 // Returns false, appending nothing, when the names would not fit in the room
 // (the caller shows the capacity screen); TEMP.FLG is deleted either way.
 // Raises 53 when TEMP.FLG is missing, 62 when it holds fewer names.
-bool appendTempFile(Services& services, RecordList& records, long count);
+bool AppendTempFile(Services& services, RecordList& records, long count);
 
 }  // namespace fl

@@ -7,7 +7,7 @@
 
 namespace fl {
 
-long removeDuplicates(Console& console, std::vector<std::string>& names, long& runningNewCount) {
+long RemoveDuplicates(Console& console, std::vector<std::string>& names, long& runningNewCount) {
   long removed = 0;
   for (std::size_t i = names.size(); i-- > 1;) {
     if (names[i] != names[i - 1]) continue;

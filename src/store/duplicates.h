@@ -14,6 +14,6 @@ namespace fl {
 // each, "<name> is already recorded; duplicate has been removed." and, at
 // column 64, "New entries:" with the running count, lowered by one first.
 // Returns how many names were removed.
-long removeDuplicates(Console& console, std::vector<std::string>& names, long& runningNewCount);
+long RemoveDuplicates(Console& console, std::vector<std::string>& names, long& runningNewCount);
 
 }  // namespace fl

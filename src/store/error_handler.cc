@@ -28,7 +28,7 @@ const std::vector<std::string> kMemoryAdvice = {
 };
 
 // The empty line and the bell, then "ERROR: " with the head to follow on its line.
-void writeOpening(Services& services, ErrorCode code) {
+void WriteOpening(Services& services, ErrorCode code) {
   Console& console = services.console;
   const ReportOpening& opening = services.reportOpening;
   if (opening.clearScreen || code == ErrorCode::kInputPastEnd) console.clearScreen();
@@ -38,7 +38,7 @@ void writeOpening(Services& services, ErrorCode code) {
   console.printText("ERROR: ", End::Stay);
 }
 
-AfterReport closeWithAnyKey(Console& console) {
+AfterReport CloseWithAnyKey(Console& console) {
   console.printText("");
   console.printText("");
   console.printText("Hit any key: ", End::Stay);
@@ -46,7 +46,7 @@ AfterReport closeWithAnyKey(Console& console) {
   return AfterReport::MainMenu;
 }
 
-AfterReport fileNotFoundAdvice(Services& services, const Settings& settings) {
+AfterReport FileNotFoundAdvice(Services& services, const Settings& settings) {
   Console& console = services.console;
   std::string currentDirectory = LearnCurrentDirectory(services);
   console.printText("Make sure all of FTLG's data files are in the");
@@ -60,10 +60,10 @@ AfterReport fileNotFoundAdvice(Services& services, const Settings& settings) {
   console.printText("Current usage log name  -->  " + settings.usageLogName);
   console.printText("");
   console.printText("Current usage log path  -->  " + settings.usageLogPath);
-  return closeWithAnyKey(console);
+  return CloseWithAnyKey(console);
 }
 
-AfterReport fatalReport(Console& console, ErrorCode code) {
+AfterReport FatalReport(Console& console, ErrorCode code) {
   console.printText("And it's a fatal error!");
   console.printText("");
   console.printText(std::string("Make sure that your ") + kSettingsFileName + ", " +
@@ -78,48 +78,48 @@ AfterReport fatalReport(Console& console, ErrorCode code) {
   return AfterReport::EndProgram;
 }
 
-AfterReport memoryReport(Console& console, const char* head) {
+AfterReport MemoryReport(Console& console, const char* head) {
   console.printText(head);
   console.printText("");
   for (const std::string& line : kMemoryAdvice) console.printText(line);
-  return closeWithAnyKey(console);
+  return CloseWithAnyKey(console);
 }
 
 }  // namespace
 
-bool isFileNotFoundCode(ErrorCode code) {
+bool IsFileNotFoundCode(ErrorCode code) {
   return IsMissingFile(code) || code == ErrorCode::kPathFileAccess;
 }
 
-bool isBadFileNameCode(ErrorCode code) { return IsBadFileName(code); }
+bool IsBadFileNameCode(ErrorCode code) { return IsBadFileName(code); }
 
 AfterReport ReportFailure(Services& services, const Settings& settings, ErrorCode code) {
   Console& console = services.console;
-  writeOpening(services, code);
-  if (code == ErrorCode::kOutOfMemory) return memoryReport(console, "Out of memory.");
-  if (code == ErrorCode::kOutOfStringSpace) return memoryReport(console, "Out of string space.");
+  WriteOpening(services, code);
+  if (code == ErrorCode::kOutOfMemory) return MemoryReport(console, "Out of memory.");
+  if (code == ErrorCode::kOutOfStringSpace) return MemoryReport(console, "Out of string space.");
   if (code == ErrorCode::kDiskFull) {
     console.printText("Disk full.");
     console.printText("");
-    return closeWithAnyKey(console);
+    return CloseWithAnyKey(console);
   }
-  if (isFileNotFoundCode(code)) {
+  if (IsFileNotFoundCode(code)) {
     console.printText("File not found.");
     console.printText("");
-    return fileNotFoundAdvice(services, settings);
+    return FileNotFoundAdvice(services, settings);
   }
-  if (isBadFileNameCode(code)) {
+  if (IsBadFileNameCode(code)) {
     // No step is left to go on after: the report closes like the others.
     console.printText("Bad file name.");
     console.printText("");
-    return closeWithAnyKey(console);
+    return CloseWithAnyKey(console);
   }
-  return fatalReport(console, code);
+  return FatalReport(console, code);
 }
 
 std::string AskBackupNameAgain(Services& services) {
   Console& console = services.console;
-  writeOpening(services, ErrorCode::kBadFileName);
+  WriteOpening(services, ErrorCode::kBadFileName);
   console.printText("Bad file name.");
   console.printText("");
   console.printText("");
@@ -133,9 +133,9 @@ std::string AskBackupNameAgain(Services& services) {
 
 std::optional<std::string> AskOldFileAgain(Services& services, ErrorCode code) {
   Console& console = services.console;
-  writeOpening(services, code);
+  WriteOpening(services, code);
   const char* abortLine;
-  if (isFileNotFoundCode(code)) {
+  if (IsFileNotFoundCode(code)) {
     console.printText("File not found.");
     console.printText("");
     console.printText("If you're trying to configure an old data file, make sure");

@@ -18,8 +18,8 @@ enum class AfterReport {
   EndProgram,  // a fatal report; the program ends with status 1
 };
 
-bool isFileNotFoundCode(ErrorCode code);  // 53, 75, 76
-bool isBadFileNameCode(ErrorCode code);   // 52, 64
+bool IsFileNotFoundCode(ErrorCode code);  // 53, 75, 76
+bool IsBadFileNameCode(ErrorCode code);   // 52, 64
 
 // The report of a failure that ended a function, opened as
 // services.reportOpening says: "Out of memory." and "Out of string space."
@@ -30,7 +30,7 @@ bool isBadFileNameCode(ErrorCode code);   // 52, 64
 AfterReport ReportFailure(Services& services, const Settings& settings, ErrorCode code);
 
 // The back-up probe refused the name (52, 64): "Bad file name." and the
-// question for another back-up name. Returns the answer as typed ("N" for no
+// question for another back-up name. Returns the answer as Typed ("N" for no
 // back-up, empty for the default name).
 std::string AskBackupNameAgain(Services& services);
 

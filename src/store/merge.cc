@@ -18,7 +18,7 @@ namespace {
 
 // Whether the ordered names (indices into names), with repeated names left
 // out when duplicates are to be removed, are exactly the names as loaded.
-bool equalsLoadedList(const std::vector<std::string>& names, std::size_t loadedCount,
+bool EqualsLoadedList(const std::vector<std::string>& names, std::size_t loadedCount,
                       const std::vector<std::size_t>& order, bool removingDuplicates) {
   std::size_t kept = 0;
   for (std::size_t p = 0; p < order.size(); ++p) {
@@ -32,7 +32,7 @@ bool equalsLoadedList(const std::vector<std::string>& names, std::size_t loadedC
 
 // How the recorded names of a merge stand: as the last merge left them when
 // the caller hands that list on, else as examined name by name.
-RecordedOrder recordedOrderFor(MergeSession& session, const std::vector<std::string>& names,
+RecordedOrder RecordedOrderFor(MergeSession& session, const std::vector<std::string>& names,
                                std::size_t loadedCount, SortOrder order) {
   const MergeSession::LeftList last = session.lastList;
   const bool handedOn = session.recordsHoldLastList;
@@ -41,11 +41,11 @@ RecordedOrder recordedOrderFor(MergeSession& session, const std::vector<std::str
   if (handedOn && last.known && last.order == order) {
     return RecordedOrder{true, last.withoutRepeats};
   }
-  return examineRecorded(names, loadedCount, order);
+  return ExamineRecorded(names, loadedCount, order);
 }
 
 // Whether two of the new names (the last newCount) are equal.
-bool newNamesRepeat(const std::vector<std::string>& names, std::size_t newCount) {
+bool NewNamesRepeat(const std::vector<std::string>& names, std::size_t newCount) {
   std::vector<std::string_view> added(names.end() - static_cast<std::ptrdiff_t>(newCount),
                                       names.end());
   std::sort(added.begin(), added.end());
@@ -58,7 +58,7 @@ bool newNamesRepeat(const std::vector<std::string>& names, std::size_t newCount)
 // nothing new came in. This, not the count of new names left, decides whether
 // the list is written, so duplicates already on disk never hide a new name.
 // Leaves in session.lastList what it knows of the list it leaves.
-bool orderWithDots(Console& console, RecordList& records, MergeSession& session, long k,
+bool OrderWithDots(Console& console, RecordList& records, MergeSession& session, long k,
                    SortOrder order, bool removingDuplicates) {
   std::vector<std::string>& names = records.names;
   const std::size_t newCount = static_cast<std::size_t>(std::clamp(k, 0L, records.count()));
@@ -68,12 +68,12 @@ bool orderWithDots(Console& console, RecordList& records, MergeSession& session,
   // list then comes out as it was loaded only when no name is added (or, with
   // duplicates removed, when every new name is recorded and no recorded name
   // is repeated), and the new names are merged in where they stand.
-  RecordedOrder recorded = recordedOrderFor(session, names, loadedCount, order);
+  RecordedOrder recorded = RecordedOrderFor(session, names, loadedCount, order);
   if (recorded.inOrder) {
     bool everyNewRecorded = true;
     bool someNewRecorded = false;
     for (std::size_t i = loadedCount; i < names.size(); ++i) {
-      bool isOld = isRecorded(names, loadedCount, names[i], order);
+      bool isOld = IsRecorded(names, loadedCount, names[i], order);
       everyNewRecorded = everyNewRecorded && isOld;
       someNewRecorded = someNewRecorded || isOld;
     }
@@ -81,18 +81,18 @@ bool orderWithDots(Console& console, RecordList& records, MergeSession& session,
         removingDuplicates ? recorded.withoutRepeats && everyNewRecorded : newCount == 0;
     session.lastList = MergeSession::LeftList{
         true, order,
-        recorded.withoutRepeats && !someNewRecorded && !newNamesRepeat(names, newCount)};
-    long passes = orderAfterOrderedRecords(names, newCount, order);
+        recorded.withoutRepeats && !someNewRecorded && !NewNamesRepeat(names, newCount)};
+    long passes = OrderAfterOrderedRecords(names, newCount, order);
     console.printText(std::string(newCount, '.'), End::Stay);
     console.printText(std::string(static_cast<std::size_t>(passes), '.'), End::Stay);
     return nothingNew;
   }
 
-  NeighbourSort sorted = neighbourSort(names, newCount, order);
+  NeighbourSort sorted = SortByNeighbourPasses(names, newCount, order);
   console.printText(std::string(newCount, '.'), End::Stay);
   console.printText(std::string(static_cast<std::size_t>(sorted.passes), '.'), End::Stay);
 
-  bool nothingNew = equalsLoadedList(names, loadedCount, sorted.order, removingDuplicates);
+  bool nothingNew = EqualsLoadedList(names, loadedCount, sorted.order, removingDuplicates);
   std::vector<std::string> ordered;
   ordered.reserve(names.size());
   for (std::size_t index : sorted.order) ordered.push_back(std::move(names[index]));
@@ -101,11 +101,11 @@ bool orderWithDots(Console& console, RecordList& records, MergeSession& session,
 }
 
 // After the duplicates of an ordered list are removed no name repeats.
-void duplicatesRemoved(MergeSession& session, SortOrder order) {
+void DuplicatesRemoved(MergeSession& session, SortOrder order) {
   session.lastList = MergeSession::LeftList{true, order, true};
 }
 
-void backUpAndWrite(Services& services, const Settings& settings, RecordList& records,
+void BackUpAndWrite(Services& services, const Settings& settings, RecordList& records,
                     MergeSession& session, const char* fileName, LastEntryStamp stampToWrite,
                     bool emptyLineBeforeNames) {
   BackupDataFile(services, settings, session.backups, fileName);
@@ -117,7 +117,7 @@ void backUpAndWrite(Services& services, const Settings& settings, RecordList& re
 
 }  // namespace
 
-void printSortingMessage(Console& console, MergeSession& session, long onDisk, long k,
+void PrintSortingMessage(Console& console, MergeSession& session, long onDisk, long k,
                          bool byExtension) {
   if (k == 0) return;
   console.printText("Sorting", End::Stay);
@@ -134,21 +134,21 @@ MergeResult AlphaMerge(Services& services, const Settings& settings, RecordList&
                        MergeSource source) {
   Console& console = services.console;
   k = std::clamp(k, 0L, records.count());
-  printSortingMessage(console, session, records.count() - k, k, false);
+  PrintSortingMessage(console, session, records.count() - k, k, false);
   if (source == MergeSource::ManualEntry && settings.sortByExtension) {
-    writeTempFile(services.files,
+    WriteTempFile(services.files,
                   std::vector<std::string>(records.names.end() - k, records.names.end()));
   }
   const bool removingDuplicates = !moreFollows;
   bool nothingNew =
-      orderWithDots(console, records, session, k, SortOrder::Alphabetical, removingDuplicates);
+      OrderWithDots(console, records, session, k, SortOrder::Alphabetical, removingDuplicates);
   console.printText("");
   session.carriedCount = k;
   console.printText("");
   long removed = 0;
   if (removingDuplicates) {
-    removed = removeDuplicates(console, records.names, session.runningNewCount);
-    duplicatesRemoved(session, SortOrder::Alphabetical);
+    removed = RemoveDuplicates(console, records.names, session.runningNewCount);
+    DuplicatesRemoved(session, SortOrder::Alphabetical);
   }
 
   if (nothingNew) {
@@ -160,7 +160,7 @@ MergeResult AlphaMerge(Services& services, const Settings& settings, RecordList&
     return MergeResult::BackToMenu;
   }
   if (removed > 0) console.printText("");
-  backUpAndWrite(services, settings, records, session, kAlphaFileName, stampToWrite, false);
+  BackUpAndWrite(services, settings, records, session, kAlphaFileName, stampToWrite, false);
   return MergeResult::Written;
 }
 
@@ -172,20 +172,20 @@ MergeResult ExtenMerge(Services& services, const Settings& settings, RecordList&
   const long total = records.count();
   const bool removingDuplicates = !moreFollows;
   bool nothingNew =
-      orderWithDots(console, records, session, k, SortOrder::ByExtension, removingDuplicates);
+      OrderWithDots(console, records, session, k, SortOrder::ByExtension, removingDuplicates);
   if (total > 500 && !moreFollows) console.beep();
   console.printText("");
   console.printText("");
   long removed = 0;
   if (removingDuplicates) {
-    removed = removeDuplicates(console, records.names, session.runningNewCount);
-    duplicatesRemoved(session, SortOrder::ByExtension);
+    removed = RemoveDuplicates(console, records.names, session.runningNewCount);
+    DuplicatesRemoved(session, SortOrder::ByExtension);
   }
 
   // An update writes EXTEN.FLG even when nothing was new: its stamp moves on.
   if (source == MergeSource::ManualEntry && nothingNew) return MergeResult::NoNewFilenames;
   if (removed > 0) console.printText("");
-  backUpAndWrite(services, settings, records, session, kExtenFileName, stampToWrite, true);
+  BackUpAndWrite(services, settings, records, session, kExtenFileName, stampToWrite, true);
   return MergeResult::Written;
 }
 

@@ -47,7 +47,7 @@ enum class MergeResult {
 // "Sorting 523 records on disk plus 3 new entries alphabetically" (or "... by
 // extension", "new entry" for one), no line end; nothing for k = 0. Raises the
 // running new count by k.
-void printSortingMessage(Console& console, MergeSession& session, long onDisk, long k,
+void PrintSortingMessage(Console& console, MergeSession& session, long onDisk, long k,
                          bool byExtension);
 
 // The records hold the loaded ALPHA.FLG followed by k new names. Prints the

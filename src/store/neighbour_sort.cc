@@ -21,18 +21,18 @@ struct WindowEntry {
   std::size_t index;
 };
 
-bool entryBefore(const WindowEntry& a, const WindowEntry& b) {
+bool ComesBefore(const WindowEntry& a, const WindowEntry& b) {
   if (a.key != b.key) return a.key < b.key;
   return a.sequence < b.sequence;
 }
 
 struct EntryBefore {
-  bool operator()(const WindowEntry& a, const WindowEntry& b) const { return entryBefore(a, b); }
+  bool operator()(const WindowEntry& a, const WindowEntry& b) const { return ComesBefore(a, b); }
 };
 
-bool keysAscending(const std::vector<std::string>& names, std::size_t recorded, SortOrder order) {
+bool KeysAscending(const std::vector<std::string>& names, std::size_t recorded, SortOrder order) {
   for (std::size_t i = 1; i < recorded; ++i) {
-    if (placementKey(names[i], order) < placementKey(names[i - 1], order)) return false;
+    if (PlacementKey(names[i], order) < PlacementKey(names[i - 1], order)) return false;
   }
   return true;
 }
@@ -40,16 +40,16 @@ bool keysAscending(const std::vector<std::string>& names, std::size_t recorded, 
 // Slot by slot, as the placement was first described: for lists whose recorded
 // part is not ordered by its keys (a list converted from an old file, or edited
 // by hand). Costs O(new names x list size).
-std::vector<std::size_t> placeSlotBySlot(const std::vector<std::string>& names,
+std::vector<std::size_t> PlaceSlotBySlot(const std::vector<std::string>& names,
                                          std::size_t newCount, SortOrder order) {
   const std::size_t total = names.size();
   const std::size_t recorded = total - newCount;
   std::vector<std::size_t> slots(total);
   std::iota(slots.begin(), slots.end(), std::size_t{0});
   for (std::size_t s = recorded; s < total; ++s) {
-    std::string_view key = placementKey(names[slots[s]], order);
+    std::string_view key = PlacementKey(names[slots[s]], order);
     for (std::size_t i = 0; i < recorded; ++i) {
-      if (!(placementKey(names[slots[i]], order) < key)) {
+      if (!(PlacementKey(names[slots[i]], order) < key)) {
         std::rotate(slots.begin() + i, slots.begin() + s, slots.begin() + s + 1);
         break;
       }
@@ -70,16 +70,16 @@ struct OrderedPlacement {
   std::vector<std::size_t> noSlot;            // new names that found no slot, as they came
 };
 
-OrderedPlacement placeOverOrderedRecords(const std::vector<std::string>& names,
+OrderedPlacement PlaceOverOrderedRecords(const std::vector<std::string>& names,
                                          std::size_t newCount, SortOrder order) {
   const std::size_t recorded = names.size() - newCount;
   auto recordedEntry = [&](std::size_t i) {
-    return WindowEntry{placementKey(names[i], order), static_cast<long>(i), i};
+    return WindowEntry{PlacementKey(names[i], order), static_cast<long>(i), i};
   };
   OrderedPlacement walk;
   walk.recordedLeft = recorded;
   for (std::size_t j = 0; j < newCount; ++j) {
-    WindowEntry name{placementKey(names[recorded + j], order), -static_cast<long>(j) - 1,
+    WindowEntry name{PlacementKey(names[recorded + j], order), -static_cast<long>(j) - 1,
                      recorded + j};
     if (walk.recordedLeft == 0 && walk.placed.empty()) {
       walk.noSlot.push_back(name.index);
@@ -87,7 +87,7 @@ OrderedPlacement placeOverOrderedRecords(const std::vector<std::string>& names,
     }
     // The last examined slot holds the greatest entry of the range.
     bool lastIsRecorded = walk.recordedLeft > 0 &&
-                          (walk.placed.empty() || !entryBefore(recordedEntry(walk.recordedLeft - 1),
+                          (walk.placed.empty() || !ComesBefore(recordedEntry(walk.recordedLeft - 1),
                                                                *walk.placed.rbegin()));
     WindowEntry last =
         lastIsRecorded ? recordedEntry(walk.recordedLeft - 1) : *walk.placed.rbegin();
@@ -109,16 +109,16 @@ OrderedPlacement placeOverOrderedRecords(const std::vector<std::string>& names,
 
 // The slots after the placement: the examined range, then what left it (the
 // last to leave first), then the names that found no slot.
-std::vector<std::size_t> placeIntoOrderedSlots(const std::vector<std::string>& names,
+std::vector<std::size_t> PlaceIntoOrderedSlots(const std::vector<std::string>& names,
                                                std::size_t newCount, SortOrder order) {
-  OrderedPlacement walk = placeOverOrderedRecords(names, newCount, order);
+  OrderedPlacement walk = PlaceOverOrderedRecords(names, newCount, order);
   std::vector<std::size_t> slots;
   slots.reserve(names.size());
   std::size_t i = 0;
   for (const WindowEntry& entry : walk.placed) {
     while (
         i < walk.recordedLeft &&
-        entryBefore(WindowEntry{placementKey(names[i], order), static_cast<long>(i), i}, entry)) {
+        ComesBefore(WindowEntry{PlacementKey(names[i], order), static_cast<long>(i), i}, entry)) {
       slots.push_back(i++);
     }
     slots.push_back(entry.index);
@@ -133,12 +133,12 @@ std::vector<std::size_t> placeIntoOrderedSlots(const std::vector<std::string>& n
 
 // The sorted list as indices into names. When the recorded names are already
 // in order only the new ones are sorted and the two are merged.
-std::vector<std::size_t> sortedIndices(const std::vector<std::string>& names, std::size_t newCount,
+std::vector<std::size_t> SortedIndices(const std::vector<std::string>& names, std::size_t newCount,
                                        SortOrder order, bool recordedInOrder) {
   const std::size_t total = names.size();
   const std::size_t recorded = total - newCount;
   auto before = [&](std::size_t a, std::size_t b) {
-    return sortsBefore(names[a], names[b], order);
+    return SortsBefore(names[a], names[b], order);
   };
   std::vector<std::size_t> all(total);
   std::iota(all.begin(), all.end(), std::size_t{0});
@@ -162,11 +162,11 @@ struct PlacedNewName {
 
 // The first of the recorded slots from .. to - 1 whose key is not smaller than
 // key (to when there is none); the keys of the recorded names ascend.
-std::size_t firstKeyNotBelow(const std::vector<std::string>& names, std::string_view key,
+std::size_t FirstKeyNotBelow(const std::vector<std::string>& names, std::string_view key,
                              std::size_t from, std::size_t to, SortOrder order) {
   while (from < to) {
     std::size_t middle = from + (to - from) / 2;
-    if (placementKey(names[middle], order) < key) {
+    if (PlacementKey(names[middle], order) < key) {
       from = middle + 1;
     } else {
       to = middle;
@@ -175,26 +175,26 @@ std::size_t firstKeyNotBelow(const std::vector<std::string>& names, std::string_
   return from;
 }
 
-// The placement of placeIntoOrderedSlots, followed for the new names only: in
+// The placement of PlaceIntoOrderedSlots, followed for the new names only: in
 // the placed list the recorded names keep their order (those pushed out of the
 // examined range are its greatest), the new names that found a slot stand in
 // entry order and those that found none follow everything, as they came. Gives
 // the new names in the order they stand, each with the recorded names before it.
-std::vector<PlacedNewName> placeAmongOrderedRecords(const std::vector<std::string>& names,
+std::vector<PlacedNewName> PlaceAmongOrderedRecords(const std::vector<std::string>& names,
                                                     std::size_t newCount, SortOrder order) {
   const std::size_t recorded = names.size() - newCount;
-  OrderedPlacement walk = placeOverOrderedRecords(names, newCount, order);
+  OrderedPlacement walk = PlaceOverOrderedRecords(names, newCount, order);
   std::vector<PlacedNewName> result;
   result.reserve(newCount);
   // A new name stands before the recorded names of its key or a greater one.
   for (const WindowEntry& entry : walk.placed) {
     result.push_back(
-        {entry.index, firstKeyNotBelow(names, entry.key, 0, walk.recordedLeft, order)});
+        {entry.index, FirstKeyNotBelow(names, entry.key, 0, walk.recordedLeft, order)});
   }
   for (auto entry = walk.leftRange.rbegin(); entry != walk.leftRange.rend(); ++entry) {
     if (entry->sequence >= 0) continue;  // a recorded name
     result.push_back(
-        {entry->index, firstKeyNotBelow(names, entry->key, walk.recordedLeft, recorded, order)});
+        {entry->index, FirstKeyNotBelow(names, entry->key, walk.recordedLeft, recorded, order)});
   }
   for (std::size_t index : walk.noSlot) result.push_back({index, recorded});
   return result;
@@ -202,12 +202,12 @@ std::vector<PlacedNewName> placeAmongOrderedRecords(const std::vector<std::strin
 
 // How many of the first recorded names, which are in order, sort before name.
 // Found by halving.
-std::size_t countRecordedBefore(const std::vector<std::string>& names, std::size_t recorded,
+std::size_t CountRecordedBefore(const std::vector<std::string>& names, std::size_t recorded,
                                 std::string_view name, SortOrder order) {
   auto begin = names.begin();
   auto found = std::partition_point(
       begin, begin + static_cast<std::ptrdiff_t>(recorded),
-      [&](const std::string& other) { return sortsBefore(other, name, order); });
+      [&](const std::string& other) { return SortsBefore(other, name, order); });
   return static_cast<std::size_t>(found - begin);
 }
 
@@ -222,7 +222,7 @@ struct CoverEdge {
 };
 
 // rankOf[index] numbers the distinct names in sorted order from 0.
-long passesFromRanks(const std::vector<std::size_t>& sequence,
+long PassesFromRanks(const std::vector<std::size_t>& sequence,
                      const std::vector<std::size_t>& rankOf, std::size_t rankCount) {
   std::vector<long> tree(rankCount + 1, 0);  // Fenwick tree: names seen, by rank
   long mostGreaterBefore = 0;
@@ -237,12 +237,12 @@ long passesFromRanks(const std::vector<std::size_t>& sequence,
 }
 
 // Numbers the names of a sorted sequence: equal names share a number.
-std::size_t rankSorted(const std::vector<std::string>& names,
+std::size_t RankSorted(const std::vector<std::string>& names,
                        const std::vector<std::size_t>& sorted, SortOrder order,
                        std::vector<std::size_t>& rankOf) {
   std::size_t rank = 0;
   for (std::size_t p = 0; p < sorted.size(); ++p) {
-    if (p > 0 && sortsBefore(names[sorted[p - 1]], names[sorted[p]], order)) ++rank;
+    if (p > 0 && SortsBefore(names[sorted[p - 1]], names[sorted[p]], order)) ++rank;
     rankOf[sorted[p]] = rank;
   }
   return sorted.empty() ? 0 : rank + 1;
@@ -250,55 +250,55 @@ std::size_t rankSorted(const std::vector<std::string>& names,
 
 }  // namespace
 
-std::string_view extensionOf(std::string_view name) {
+std::string_view ExtensionOf(std::string_view name) {
   std::size_t dot = name.find('.');
   if (dot == std::string_view::npos) return {};
   return name.substr(dot + 1);
 }
 
-std::string_view placementKey(std::string_view name, SortOrder order) {
-  return order == SortOrder::Alphabetical ? name.substr(0, 2) : extensionOf(name);
+std::string_view PlacementKey(std::string_view name, SortOrder order) {
+  return order == SortOrder::Alphabetical ? name.substr(0, 2) : ExtensionOf(name);
 }
 
-bool sortsBefore(std::string_view a, std::string_view b, SortOrder order) {
+bool SortsBefore(std::string_view a, std::string_view b, SortOrder order) {
   if (order == SortOrder::ByExtension) {
-    std::string_view extensionA = extensionOf(a);
-    std::string_view extensionB = extensionOf(b);
+    std::string_view extensionA = ExtensionOf(a);
+    std::string_view extensionB = ExtensionOf(b);
     if (extensionA != extensionB) return extensionA < extensionB;
   }
   return a < b;
 }
 
-std::vector<std::size_t> placeNewNames(const std::vector<std::string>& names, std::size_t newCount,
+std::vector<std::size_t> PlaceNewNames(const std::vector<std::string>& names, std::size_t newCount,
                                        SortOrder order) {
   newCount = std::min(newCount, names.size());
-  if (keysAscending(names, names.size() - newCount, order)) {
-    return placeIntoOrderedSlots(names, newCount, order);
+  if (KeysAscending(names, names.size() - newCount, order)) {
+    return PlaceIntoOrderedSlots(names, newCount, order);
   }
-  return placeSlotBySlot(names, newCount, order);
+  return PlaceSlotBySlot(names, newCount, order);
 }
 
-long countOrderingPasses(const std::vector<std::string>& names,
+long CountOrderingPasses(const std::vector<std::string>& names,
                          const std::vector<std::size_t>& sequence, SortOrder order) {
   std::vector<std::size_t> sorted = sequence;
   std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) {
-    return sortsBefore(names[a], names[b], order);
+    return SortsBefore(names[a], names[b], order);
   });
   std::vector<std::size_t> rankOf(names.size(), 0);
-  std::size_t rankCount = rankSorted(names, sorted, order, rankOf);
-  return passesFromRanks(sequence, rankOf, rankCount);
+  std::size_t rankCount = RankSorted(names, sorted, order, rankOf);
+  return PassesFromRanks(sequence, rankOf, rankCount);
 }
 
-RecordedOrder examineRecorded(const std::vector<std::string>& names, std::size_t recordedCount,
+RecordedOrder ExamineRecorded(const std::vector<std::string>& names, std::size_t recordedCount,
                               SortOrder order) {
   recordedCount = std::min(recordedCount, names.size());
   RecordedOrder result;
   std::string_view previousExtension =
-      recordedCount > 0 && order == SortOrder::ByExtension ? extensionOf(names[0]) : "";
+      recordedCount > 0 && order == SortOrder::ByExtension ? ExtensionOf(names[0]) : "";
   for (std::size_t i = 1; i < recordedCount; ++i) {
     int comparison = 0;
     if (order == SortOrder::ByExtension) {
-      std::string_view extension = extensionOf(names[i]);
+      std::string_view extension = ExtensionOf(names[i]);
       comparison = previousExtension.compare(extension);
       previousExtension = extension;
     }
@@ -309,10 +309,10 @@ RecordedOrder examineRecorded(const std::vector<std::string>& names, std::size_t
   return result;
 }
 
-bool isRecorded(const std::vector<std::string>& names, std::size_t recordedCount,
+bool IsRecorded(const std::vector<std::string>& names, std::size_t recordedCount,
                 std::string_view name, SortOrder order) {
   recordedCount = std::min(recordedCount, names.size());
-  std::size_t before = countRecordedBefore(names, recordedCount, name, order);
+  std::size_t before = CountRecordedBefore(names, recordedCount, name, order);
   return before < recordedCount && names[before] == name;
 }
 
@@ -321,22 +321,22 @@ bool isRecorded(const std::vector<std::string>& names, std::size_t recordedCount
 // names placed in front of it that are greater; a new name has the greater
 // recorded names in front of it (the last ones of those before it) and the
 // greater new names placed before it.
-long countPassesOverOrderedRecords(const std::vector<std::string>& names, std::size_t newCount,
+long CountPassesOverOrderedRecords(const std::vector<std::string>& names, std::size_t newCount,
                                    SortOrder order) {
   newCount = std::min(newCount, names.size());
   const std::size_t recorded = names.size() - newCount;
-  std::vector<PlacedNewName> placed = placeAmongOrderedRecords(names, newCount, order);
+  std::vector<PlacedNewName> placed = PlaceAmongOrderedRecords(names, newCount, order);
 
   // The new names ranked among themselves, equal names sharing a rank.
   std::vector<std::size_t> byName(newCount);
   std::iota(byName.begin(), byName.end(), recorded);
   std::stable_sort(byName.begin(), byName.end(), [&](std::size_t a, std::size_t b) {
-    return sortsBefore(names[a], names[b], order);
+    return SortsBefore(names[a], names[b], order);
   });
   std::vector<std::size_t> rankOf(newCount, 0);
   std::size_t rankCount = 0;
   for (std::size_t p = 0; p < newCount; ++p) {
-    if (p > 0 && sortsBefore(names[byName[p - 1]], names[byName[p]], order)) ++rankCount;
+    if (p > 0 && SortsBefore(names[byName[p - 1]], names[byName[p]], order)) ++rankCount;
     rankOf[byName[p] - recorded] = rankCount;
   }
   if (newCount > 0) ++rankCount;
@@ -350,7 +350,7 @@ long countPassesOverOrderedRecords(const std::vector<std::string>& names, std::s
     const std::size_t recordedBefore = placed[p].recordedBefore;
     // The recorded names smaller than it, then those equal to it (equal names
     // are equal text and stand together), then the greater ones.
-    const std::size_t firstNotSmaller = countRecordedBefore(names, recorded, name, order);
+    const std::size_t firstNotSmaller = CountRecordedBefore(names, recorded, name, order);
     std::size_t firstGreater = firstNotSmaller;
     while (firstGreater < recorded && names[firstGreater] == name) ++firstGreater;
     // Recorded names from the first greater one up to this name.
@@ -379,13 +379,13 @@ long countPassesOverOrderedRecords(const std::vector<std::string>& names, std::s
   return mostGreaterBefore + 1;
 }
 
-long orderAfterOrderedRecords(std::vector<std::string>& names, std::size_t newCount,
+long OrderAfterOrderedRecords(std::vector<std::string>& names, std::size_t newCount,
                               SortOrder order) {
   newCount = std::min(newCount, names.size());
-  const long passes = countPassesOverOrderedRecords(names, newCount, order);
+  const long passes = CountPassesOverOrderedRecords(names, newCount, order);
   const std::size_t recorded = names.size() - newCount;
   auto before = [order](const std::string& a, const std::string& b) {
-    return sortsBefore(a, b, order);
+    return SortsBefore(a, b, order);
   };
   std::vector<std::string> added(
       std::make_move_iterator(names.begin() + static_cast<std::ptrdiff_t>(recorded)),
@@ -408,20 +408,20 @@ long orderAfterOrderedRecords(std::vector<std::string>& names, std::size_t newCo
   return passes;
 }
 
-NeighbourSort neighbourSort(const std::vector<std::string>& names, std::size_t newCount,
-                            SortOrder order) {
+NeighbourSort SortByNeighbourPasses(const std::vector<std::string>& names, std::size_t newCount,
+                                    SortOrder order) {
   newCount = std::min(newCount, names.size());
   NeighbourSort result;
-  const bool recordedInOrder = examineRecorded(names, names.size() - newCount, order).inOrder;
-  result.order = sortedIndices(names, newCount, order, recordedInOrder);
+  const bool recordedInOrder = ExamineRecorded(names, names.size() - newCount, order).inOrder;
+  result.order = SortedIndices(names, newCount, order, recordedInOrder);
   if (recordedInOrder) {
-    result.passes = countPassesOverOrderedRecords(names, newCount, order);
+    result.passes = CountPassesOverOrderedRecords(names, newCount, order);
     return result;
   }
-  std::vector<std::size_t> placed = placeNewNames(names, newCount, order);
+  std::vector<std::size_t> placed = PlaceNewNames(names, newCount, order);
   std::vector<std::size_t> rankOf(names.size(), 0);
-  std::size_t rankCount = rankSorted(names, result.order, order, rankOf);
-  result.passes = passesFromRanks(placed, rankOf, rankCount);
+  std::size_t rankCount = RankSorted(names, result.order, order, rankOf);
+  result.passes = PassesFromRanks(placed, rankOf, rankCount);
   return result;
 }
 

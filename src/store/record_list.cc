@@ -15,7 +15,7 @@ namespace {
 // A date number as a value that orders by the calendar: yymmdd becomes
 // yyyymmdd with two-digit years 80-99 in the 1900s and 00-79 in the 2000s. A
 // date of 0 (nothing recorded yet) orders before every real date.
-long long calendarOrder(float date) {
+long long CalendarOrder(float date) {
   if (!(date >= 1)) return date < 0 ? -1 : 0;
   // No log writes such a date; the bound only keeps the arithmetic defined.
   if (date >= 1e12f) return 10000000000000000LL;
@@ -28,9 +28,9 @@ long long calendarOrder(float date) {
 
 }  // namespace
 
-bool isNewer(LastEntryStamp candidate, LastEntryStamp stamp) {
-  long long candidateDate = calendarOrder(candidate.date);
-  long long stampDate = calendarOrder(stamp.date);
+bool IsNewer(LastEntryStamp candidate, LastEntryStamp stamp) {
+  long long candidateDate = CalendarOrder(candidate.date);
+  long long stampDate = CalendarOrder(stamp.date);
   if (candidateDate != stampDate) return candidateDate > stampDate;
   return candidate.time > stamp.time;
 }

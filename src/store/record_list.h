@@ -18,7 +18,7 @@ struct LastEntryStamp {
 // Whether a date and time is newer than a stamp, reading two-digit years with a
 // century window (80-99 are 1980-1999, 00-79 are 2000-2079); a date of 0 is
 // older than every real date.
-bool isNewer(LastEntryStamp candidate, LastEntryStamp stamp);
+bool IsNewer(LastEntryStamp candidate, LastEntryStamp stamp);
 
 struct RecordList {
   long room = 0;  // MaxRecords

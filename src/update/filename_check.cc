@@ -15,18 +15,18 @@ constexpr std::size_t kLongestName = 12;
 
 // A comma would split the name into two records when the list is read back,
 // and a double quote would be taken for the start of a quoted field.
-bool unstorable(const std::string& name) {
+bool Unstorable(const std::string& name) {
   return name.find(',') != std::string::npos || name.find('"') != std::string::npos;
 }
 
 // Reads a typed name. The line is taken as it stands, so that a comma inside
 // quotes is seen and refused rather than quietly read as part of a field.
-std::string askName(Console& console, std::string_view prompt) {
+std::string AskName(Console& console, std::string_view prompt) {
   std::string typed = console.inputRawLine(prompt);
-  if (unstorable(typed)) return typed;
+  if (Unstorable(typed)) return typed;
   std::string field;
-  singleKeyboardField(typed, field);  // drops the blanks around it
-  return upperCase(field);
+  SingleKeyboardField(typed, field);  // drops the blanks around it
+  return UpperCase(field);
 }
 
 }  // namespace
@@ -43,13 +43,13 @@ std::string FilenameCheck(Console& console, std::string name) {
   console.printText("");
   bool typed = false;  // the name is a typed answer, no longer the one from the log
   for (;;) {
-    if (name.size() > kLongestName && !(typed && unstorable(name))) {
+    if (name.size() > kLongestName && !(typed && Unstorable(name))) {
       console.printText("");
       console.printText(name + " is too long to be a filename.");
       console.printText("");
-      name = askName(console, "Please rename it: ");
-    } else if (name.empty() || unstorable(name)) {
-      name = askName(console, "That's not a filename.  Try again: ");
+      name = AskName(console, "Please rename it: ");
+    } else if (name.empty() || Unstorable(name)) {
+      name = AskName(console, "That's not a filename.  Try again: ");
     } else {
       break;
     }

@@ -13,43 +13,43 @@ constexpr std::size_t kNameColumn = 31;
 constexpr std::size_t kStampedLength = 22;
 
 // Whether the text stands at the given 1-based column.
-bool textAt(std::string_view line, std::size_t column, std::string_view text) {
+bool TextAt(std::string_view line, std::size_t column, std::string_view text) {
   return line.size() >= column - 1 + text.size() && line.substr(column - 1, text.size()) == text;
 }
 
 // Three two-character column pairs joined, read as one number.
-float pairsNumber(std::string_view line, std::size_t first) {
+float PairsNumber(std::string_view line, std::size_t first) {
   char digits[6] = {line[first - 1], line[first],     line[first + 2],
                     line[first + 3], line[first + 5], line[first + 6]};
-  return leadingNumber(std::string_view(digits, sizeof digits));
+  return LeadingNumber(std::string_view(digits, sizeof digits));
 }
 
 }  // namespace
 
-bool isDownloadLine(std::string_view line) { return textAt(line, kEventColumn, "Download"); }
+bool IsDownloadLine(std::string_view line) { return TextAt(line, kEventColumn, "Download"); }
 
-bool isFileLine(std::string_view line) { return textAt(line, kEventColumn, "++ File"); }
+bool IsFileLine(std::string_view line) { return TextAt(line, kEventColumn, "++ File"); }
 
-bool isCharsPerSecondLine(std::string_view line) {
-  return textAt(line, kEventColumn, "++ Chars per second");
+bool IsCharsPerSecondLine(std::string_view line) {
+  return TextAt(line, kEventColumn, "++ Chars per second");
 }
 
-bool hasLineStamp(std::string_view line) { return line.size() >= kStampedLength; }
+bool HasLineStamp(std::string_view line) { return line.size() >= kStampedLength; }
 
-LastEntryStamp lineStamp(std::string_view line) {
-  return {pairsNumber(line, 1), pairsNumber(line, 11)};
+LastEntryStamp LineStamp(std::string_view line) {
+  return {PairsNumber(line, 1), PairsNumber(line, 11)};
 }
 
-std::string fileNameOf(std::string_view fileLine) {
+std::string FileNameOf(std::string_view fileLine) {
   if (fileLine.size() < kNameColumn) return std::string();
   // A data file gives a name back without the blanks before it, so it is
   // stored without them.
-  std::string name = withoutPath(upperCase(fileLine.substr(kNameColumn - 1)));
+  std::string name = WithoutPath(UpperCase(fileLine.substr(kNameColumn - 1)));
   name.erase(0, name.find_first_not_of(' '));
   return name;
 }
 
-std::string withoutPath(std::string_view name) {
+std::string WithoutPath(std::string_view name) {
   if (name.size() < 2) return std::string(name);
   std::size_t slash = name.find_last_of('\\', name.size() - 2);
   if (slash == std::string_view::npos) return std::string(name);

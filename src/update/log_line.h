@@ -16,25 +16,25 @@ namespace fl {
 inline constexpr std::string_view kPlaceholderLine = "xx-xx-xx  xx:xx:xx  Download";
 
 // "Download" in columns 21-28 (so the line has 28 characters or more).
-bool isDownloadLine(std::string_view line);
+bool IsDownloadLine(std::string_view line);
 // "++ File" in columns 21-27: names one received file from column 31 on.
-bool isFileLine(std::string_view line);
+bool IsFileLine(std::string_view line);
 // "++ Chars per second" in columns 21-39: closes the record of one file.
-bool isCharsPerSecondLine(std::string_view line);
+bool IsCharsPerSecondLine(std::string_view line);
 
 // Whether the line carries its own date and time (22 characters or more).
-bool hasLineStamp(std::string_view line);
+bool HasLineStamp(std::string_view line);
 // The date number (columns 1-2, 4-5, 7-8 as yymmdd) and time number (columns
-// 11-12, 14-15, 17-18 as hhmmss) of a line with hasLineStamp; characters that
+// 11-12, 14-15, 17-18 as hhmmss) of a line with HasLineStamp; characters that
 // cannot belong to a number end each one.
-LastEntryStamp lineStamp(std::string_view line);
+LastEntryStamp LineStamp(std::string_view line);
 
 // The name of a "++ File" line: column 31 to the end, upper case, with any
 // drive and directories and the blanks before the name removed; empty when the
 // line has no column 31 or only blanks there.
-std::string fileNameOf(std::string_view fileLine);
+std::string FileNameOf(std::string_view fileLine);
 // The part of a name after its last backslash that is not its final
 // character: "C:\DL\X.ZIP" -> "X.ZIP"; a name without one is kept whole.
-std::string withoutPath(std::string_view name);
+std::string WithoutPath(std::string_view name);
 
 }  // namespace fl

@@ -65,10 +65,10 @@ class ChunkFiller {
 
 // The first field at or after `from` that is newer than the stamp; the log's
 // last field never counts. kNoField when there is none.
-std::size_t firstNewer(const UsageLog& log, std::size_t from, LastEntryStamp stamp) {
+std::size_t FirstNewer(const UsageLog& log, std::size_t from, LastEntryStamp stamp) {
   const std::size_t count = log.fieldCount();
   for (std::size_t i = from; i + 1 < count; ++i) {
-    if (isNewer(log.stampOf(i), stamp)) return i;
+    if (IsNewer(log.stampOf(i), stamp)) return i;
   }
   return kNoField;
 }
@@ -81,10 +81,10 @@ LogChunk ReadLogChunk(Console& console, const UsageLog& log, LastEntryStamp list
   const std::size_t count = log.fieldCount();
   switch (state.from) {
     case ReaderState::From::Stamp: {
-      std::size_t first = firstNewer(log, state.field, listStamp);
+      std::size_t first = FirstNewer(log, state.field, listStamp);
       if (first == kNoField) break;
       // A chunk that opens inside a batch gets the rest of the batch too.
-      if (isFileLine(log.field(first))) filler.placeholder();
+      if (IsFileLine(log.field(first))) filler.placeholder();
       filler.store(first);
       filler.fill();
       break;

@@ -47,7 +47,7 @@ class ChunkScan {
   // goes on without output only to learn whether more would have been taken,
   // and what the next chunk must begin with.
   void entry(long j) {
-    if (!isDownloadLine(line(j))) return;
+    if (!IsDownloadLine(line(j))) return;
     if (j == n_ - 1 || j == n_ || j == n_ - 2) {
       leave(LeftOver::DownloadLine, j);
       return;
@@ -58,14 +58,14 @@ class ChunkScan {
       firstEntryAfterCap_ = j;
     }
     for (long p = j + 1;; p += 2) {
-      if (isFileLine(line(p)) && p == n_) {
+      if (IsFileLine(line(p)) && p == n_) {
         leave(LeftOver::FileLine, p);
         return;
       }
-      const bool lastPair = isFileLine(line(p)) && p == n_ - 1;
+      const bool lastPair = IsFileLine(line(p)) && p == n_ - 1;
       if (lastPair) leave(LeftOver::AfterLast, n_);
-      if (!isFileLine(line(p)) || !isCharsPerSecondLine(line(p + 1))) return;
-      std::string name = fileNameOf(line(p));
+      if (!IsFileLine(line(p)) || !IsCharsPerSecondLine(line(p + 1))) return;
+      std::string name = FileNameOf(line(p));
       // A "++ File" line without a name records no file.
       if (!name.empty()) {
         if (full()) {
@@ -80,7 +80,7 @@ class ChunkScan {
   }
 
   void take(std::string name, long p) {
-    found_.stampToWrite = lineStamp(line(p));
+    found_.stampToWrite = LineStamp(line(p));
     found_.names.push_back(FilenameCheck(console_, std::move(name)));
     lastTaken_ = p;
   }

@@ -44,7 +44,7 @@ struct RunState {
 
 enum class AfterChunk { NextChunk, BeginPass2, EndOfRun, BackToMenu };
 
-void beginPass2(RunState& run) {
+void BeginPass2(RunState& run) {
   run.session.runningNewCount = 0;
   run.reader = ReaderState{};
   run.listWritten = false;
@@ -52,48 +52,48 @@ void beginPass2(RunState& run) {
 }
 
 // A number as a data file's line holds it, read back by the field rules.
-std::string numberFieldOf(float value) {
-  return FieldReader(printForm(value) + "\r\n").readField();
+std::string NumberFieldOf(float value) {
+  return FieldReader(PrintForm(value) + "\r\n").readField();
 }
 
 // The next chunk of a pass loads the list file that the chunk before it has
 // just written from the records. When that load could give nothing else (the
 // names and the count read back as written, no capacity screen), the list held
 // is kept, with the stamp as the file gives it back, and the file is not read.
-bool keepWrittenList(const RunState& run) {
+bool KeepWrittenList(const RunState& run) {
   RecordList& records = run.records;
   if (!run.listWritten || !run.namesReadBack) return false;
   const long count = records.count();
-  std::optional<float> countRead = parseNumberField(numberFieldOf(static_cast<float>(count)));
+  std::optional<float> countRead = ParseNumberField(NumberFieldOf(static_cast<float>(count)));
   if (!countRead || static_cast<double>(*countRead) != static_cast<double>(count) ||
       count > run.settings.maxRecords || count > records.room) {
     return false;
   }
-  records.stamp.date = parseNumberField(numberFieldOf(records.stamp.date)).value_or(0.0f);
-  records.stamp.time = parseNumberField(numberFieldOf(records.stamp.time)).value_or(0.0f);
+  records.stamp.date = ParseNumberField(NumberFieldOf(records.stamp.date)).value_or(0.0f);
+  records.stamp.time = ParseNumberField(NumberFieldOf(records.stamp.time)).value_or(0.0f);
   return true;
 }
 
 // The list for the next chunk: the one written by the chunk before, or the
 // current list file loaded afresh. A kept list is the one the last merge left,
 // so the merge knows its order without examining it again.
-LoadOutcome loadForChunk(RunState& run) {
-  run.session.recordsHoldLastList = keepWrittenList(run);
+LoadOutcome LoadForChunk(RunState& run) {
+  run.session.recordsHoldLastList = KeepWrittenList(run);
   if (run.session.recordsHoldLastList) return LoadOutcome::Loaded;
   LoadOutcome outcome =
       LoadListFile(run.services, run.settings, run.records, run.currentListFile());
-  run.namesReadBack = namesReadBackAsWritten(run.records.names);
+  run.namesReadBack = NamesReadBackAsWritten(run.records.names);
   return outcome;
 }
 
-void allAccountedFor(Console& console, const std::string& logName) {
+void AllAccountedFor(Console& console, const std::string& logName) {
   console.printText("");
   console.printText("All downloads in " + logName + " have been accounted for.");
   console.printText("");
   console.waitForEnter("Hit <Enter> to continue: ");
 }
 
-AfterChunk afterMerge(const RunState& run, MergeResult result, bool moreFollows) {
+AfterChunk AfterMerge(const RunState& run, MergeResult result, bool moreFollows) {
   switch (result) {
     case MergeResult::BackToMenu:
     case MergeResult::NoNewFilenames:  // a manual entry's ending; not met in an update
@@ -109,7 +109,7 @@ AfterChunk afterMerge(const RunState& run, MergeResult result, bool moreFollows)
 }
 
 // One chunk of either pass, with the list file already loaded.
-AfterChunk runChunk(RunState& run) {
+AfterChunk RunChunk(RunState& run) {
   Console& console = run.console;
   const Settings& settings = run.settings;
   RecordList& records = run.records;
@@ -118,7 +118,7 @@ AfterChunk runChunk(RunState& run) {
   if (!run.previousChunkFilled) console.clearScreen();
   console.printText(std::string("Reading ") + run.currentListFile() + " and " + logName, End::Stay);
   if (run.passNumber == 1 && settings.sortByExtension && !run.extensionStampRead) {
-    run.extensionStamp = readExtensionStamp(run.services.files);
+    run.extensionStamp = ReadExtensionStamp(run.services.files);
     run.extensionStampRead = true;
   }
   if (!run.log) run.log.emplace(run.services.files.readAll(logName));
@@ -138,10 +138,10 @@ AfterChunk runChunk(RunState& run) {
     // so the reader goes on below it instead of ending the pass there.
     if (moreFollows) return AfterChunk::NextChunk;
     if (run.passNumber == 1 && run.extensionStampRead &&
-        isNewer(records.stamp, run.extensionStamp)) {
+        IsNewer(records.stamp, run.extensionStamp)) {
       return AfterChunk::BeginPass2;  // the extension list is behind: catch it up
     }
-    allAccountedFor(console, logName);
+    AllAccountedFor(console, logName);
     return AfterChunk::BackToMenu;
   }
 
@@ -159,12 +159,12 @@ AfterChunk runChunk(RunState& run) {
     CapacityExceeded(console, settings.maxRecords);
     return AfterChunk::BackToMenu;
   }
-  run.namesReadBack = run.namesReadBack && namesReadBackAsWritten(found.names);
+  run.namesReadBack = run.namesReadBack && NamesReadBackAsWritten(found.names);
 
   MergeResult result;
   if (run.passNumber == 2) {
     console.printText("");
-    printSortingMessage(console, run.session, onDisk, appended, true);
+    PrintSortingMessage(console, run.session, onDisk, appended, true);
     result = ExtenMerge(run.services, settings, records, run.session, appended, moreFollows,
                         found.stampToWrite, MergeSource::UpdateRun);
   } else {
@@ -172,7 +172,7 @@ AfterChunk runChunk(RunState& run) {
                         found.stampToWrite, MergeSource::UpdateRun);
   }
   run.listWritten = result == MergeResult::Written;
-  return afterMerge(run, result, moreFollows);
+  return AfterMerge(run, result, moreFollows);
 }
 
 }  // namespace
@@ -180,15 +180,15 @@ AfterChunk runChunk(RunState& run) {
 UpdateEnd UpdateRun(Services& services, const Settings& settings, RecordList& records) {
   RunState run(services, settings, records);
   bool listLoaded = true;  // the menu pass loaded ALPHA.FLG before handing over
-  run.namesReadBack = namesReadBackAsWritten(records.names);
+  run.namesReadBack = NamesReadBackAsWritten(records.names);
   for (;;) {
-    if (!listLoaded && loadForChunk(run) == LoadOutcome::Refused) return UpdateEnd::MainMenu;
+    if (!listLoaded && LoadForChunk(run) == LoadOutcome::Refused) return UpdateEnd::MainMenu;
     listLoaded = false;
-    switch (runChunk(run)) {
+    switch (RunChunk(run)) {
       case AfterChunk::NextChunk:
         break;
       case AfterChunk::BeginPass2:
-        beginPass2(run);
+        BeginPass2(run);
         break;
       case AfterChunk::EndOfRun:
         services.console.printText("");

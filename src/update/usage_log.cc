@@ -14,7 +14,7 @@ UsageLog::UsageLog(std::string text) : text_(std::move(text)) {
   while (!scanner.atEnd()) {
     FieldSpan span = scanner.next();
     std::string_view field(text_.data() + span.start, span.length);
-    if (hasLineStamp(field)) carried = lineStamp(field);
+    if (HasLineStamp(field)) carried = LineStamp(field);
     fields_.push_back({span.start, span.length, carried.date, carried.time});
   }
 }

@@ -6,25 +6,25 @@
 #include <regex>
 #include <set>
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 
 namespace fl::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-ChildOutcome fetchledger(std::vector<std::string> arguments, const fs::path& folder) {
-  arguments.insert(arguments.begin(), binaryPath("fetchledger"));
-  return runChild(arguments, ChildSetup().in(folder));
+ChildOutcome Fetchledger(std::vector<std::string> arguments, const fs::path& folder) {
+  arguments.insert(arguments.begin(), BinaryPath("fetchledger"));
+  return RunChild(arguments, ChildSetup().in(folder));
 }
 
 TEST(CommandLine, VersionAndHelp) {
   TempFolder work;
-  ChildOutcome version = fetchledger({"--version"}, work.path());
+  ChildOutcome version = Fetchledger({"--version"}, work.path());
   EXPECT_EQ(version.exitStatus, 0);
   EXPECT_EQ(version.out, "Fetchledger 2.4\n");
 
-  ChildOutcome help = fetchledger({"--help"}, work.path());
+  ChildOutcome help = Fetchledger({"--help"}, work.path());
   EXPECT_EQ(help.exitStatus, 0);
   EXPECT_NE(help.out.find("--init"), std::string::npos) << help.out;
   EXPECT_TRUE(fs::is_empty(work.path()));
@@ -34,7 +34,7 @@ TEST(CommandLine, WrongArgumentsAreRefused) {
   TempFolder work;
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--frobnicate"}, {"ALPHA.FLG"}, {"--init", "--help"}}) {
-    ChildOutcome outcome = fetchledger(arguments, work.path());
+    ChildOutcome outcome = Fetchledger(arguments, work.path());
     EXPECT_EQ(outcome.exitStatus, 2) << arguments[0];
     EXPECT_NE(outcome.err.find("--help"), std::string::npos) << outcome.err;
   }
@@ -43,23 +43,23 @@ TEST(CommandLine, WrongArgumentsAreRefused) {
 
 TEST(CommandLine, WithoutATerminalItSaysSoAndExitsTwo) {
   TempFolder work;
-  seedWithShippedFiles(work.path());
-  std::string setupBefore = readBytes(work.path() / "SETUP.FLG");
+  SeedWithShippedFiles(work.path());
+  std::string setupBefore = ReadBytes(work.path() / "SETUP.FLG");
   // Standard input is /dev/null and standard output a pipe.
-  ChildOutcome outcome = fetchledger({}, work.path());
+  ChildOutcome outcome = Fetchledger({}, work.path());
   EXPECT_EQ(outcome.exitStatus, 2);
   EXPECT_NE(outcome.err.find("needs a terminal"), std::string::npos) << outcome.err;
   EXPECT_TRUE(outcome.out.empty());
-  EXPECT_EQ(readBytes(work.path() / "SETUP.FLG"), setupBefore);
+  EXPECT_EQ(ReadBytes(work.path() / "SETUP.FLG"), setupBefore);
 }
 
 TEST(CommandLine, InitWritesTheShippedFilesIntoAnEmptyFolder) {
   TempFolder work;
-  ChildOutcome outcome = fetchledger({"--init"}, work.path());
+  ChildOutcome outcome = Fetchledger({"--init"}, work.path());
   EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
   for (const char* name : {"SETUP.FLG", "ALPHA.FLG", "EXTEN.FLG", "FTLG24.DOC"}) {
     ASSERT_TRUE(fs::exists(work.path() / name)) << name;
-    EXPECT_EQ(readBytes(work.path() / name), readBytes(shippedFilePath(name))) << name;
+    EXPECT_EQ(ReadBytes(work.path() / name), ReadBytes(ShippedFilePath(name))) << name;
     EXPECT_NE(outcome.out.find(std::string(name) + " written."), std::string::npos) << outcome.out;
   }
   // The sample usage log is not the user's: it is never put in place.
@@ -71,23 +71,23 @@ TEST(CommandLine, InitWritesTheShippedFilesIntoAnEmptyFolder) {
 
 TEST(CommandLine, InitNeverReplacesAFileInAnyLetterCase) {
   TempFolder work;
-  writeBytes(work.path() / "setup.flg",
+  WriteBytes(work.path() / "setup.flg",
              "MY.USE\r\n\r\n 100 \r\n 50 \r\nDISABLED\r\nNO\r\nno\r\n 3 \r\n");
-  writeBytes(work.path() / "Alpha.Flg",
+  WriteBytes(work.path() / "Alpha.Flg",
              "Fetchledger v2.4\r\n 930415 \r\n 103340 \r\n 1 \r\nA.ZIP\r\n");
-  writeBytes(work.path() / "ftlg24.doc", "My own notes.\r\n");
-  ChildOutcome outcome = fetchledger({"--init"}, work.path());
+  WriteBytes(work.path() / "ftlg24.doc", "My own notes.\r\n");
+  ChildOutcome outcome = Fetchledger({"--init"}, work.path());
   EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
 
-  EXPECT_EQ(readBytes(work.path() / "setup.flg"),
+  EXPECT_EQ(ReadBytes(work.path() / "setup.flg"),
             "MY.USE\r\n\r\n 100 \r\n 50 \r\nDISABLED\r\nNO\r\nno\r\n 3 \r\n");
-  EXPECT_EQ(readBytes(work.path() / "Alpha.Flg"),
+  EXPECT_EQ(ReadBytes(work.path() / "Alpha.Flg"),
             "Fetchledger v2.4\r\n 930415 \r\n 103340 \r\n 1 \r\nA.ZIP\r\n");
-  EXPECT_EQ(readBytes(work.path() / "ftlg24.doc"), "My own notes.\r\n");
+  EXPECT_EQ(ReadBytes(work.path() / "ftlg24.doc"), "My own notes.\r\n");
   EXPECT_FALSE(fs::exists(work.path() / "SETUP.FLG"));
   EXPECT_FALSE(fs::exists(work.path() / "ALPHA.FLG"));
   EXPECT_FALSE(fs::exists(work.path() / "FTLG24.DOC"));
-  EXPECT_EQ(readBytes(work.path() / "EXTEN.FLG"), readBytes(shippedFilePath("EXTEN.FLG")));
+  EXPECT_EQ(ReadBytes(work.path() / "EXTEN.FLG"), ReadBytes(ShippedFilePath("EXTEN.FLG")));
   EXPECT_NE(outcome.out.find("SETUP.FLG is already here"), std::string::npos) << outcome.out;
   EXPECT_NE(outcome.out.find("ALPHA.FLG is already here"), std::string::npos) << outcome.out;
   EXPECT_NE(outcome.out.find("FTLG24.DOC is already here"), std::string::npos) << outcome.out;
@@ -97,7 +97,7 @@ TEST(CommandLine, InitNeverReplacesAFileInAnyLetterCase) {
 // line, no line wider than the 80-column screen leaves room for, no tabs; and
 // it opens with the forms of the three files the fatal error report names.
 TEST(ShippedManual, IsAPlainDosTextFileThatOpensWithTheFormsOfTheThreeFiles) {
-  std::string manual = readBytes(shippedFilePath("FTLG24.DOC"));
+  std::string manual = ReadBytes(ShippedFilePath("FTLG24.DOC"));
   ASSERT_FALSE(manual.empty());
   ASSERT_EQ(manual.substr(manual.size() - 2), "\r\n");
   std::vector<std::string> lines;
@@ -131,7 +131,7 @@ TEST(ShippedManual, IsAPlainDosTextFileThatOpensWithTheFormsOfTheThreeFiles) {
   EXPECT_LT(at("1.1  SETUP.FLG"), gettingStarted);
   EXPECT_LT(at("1.2  ALPHA.FLG and EXTEN.FLG"), gettingStarted);
   // The shipped settings, as they are, stand in it as the example.
-  std::string setup = readBytes(shippedFilePath("SETUP.FLG"));
+  std::string setup = ReadBytes(ShippedFilePath("SETUP.FLG"));
   std::string example;
   for (std::size_t start = 0; start < setup.size();) {
     std::size_t end = setup.find("\r\n", start);
@@ -149,9 +149,9 @@ TEST(ShippedManual, IsAPlainDosTextFileThatOpensWithTheFormsOfTheThreeFiles) {
 // manual page and the README name.
 TEST(CommandLine, HelpReadmeAndManualPageNameTheSameOptions) {
   TempFolder work;
-  std::string help = fetchledger({"--help"}, work.path()).out;
-  std::string page = readBytes(std::string(FETCHLEDGER_SOURCE_DIR) + "/man/fetchledger.1");
-  std::string readme = readBytes(std::string(FETCHLEDGER_SOURCE_DIR) + "/README.md");
+  std::string help = Fetchledger({"--help"}, work.path()).out;
+  std::string page = ReadBytes(std::string(FETCHLEDGER_SOURCE_DIR) + "/man/fetchledger.1");
+  std::string readme = ReadBytes(std::string(FETCHLEDGER_SOURCE_DIR) + "/README.md");
   // The page as text: roff's escaped hyphens are hyphens.
   page = std::regex_replace(page, std::regex("\\\\-"), "-");
   auto names = [](const std::string& text) {

@@ -11,8 +11,8 @@ namespace {
 
 TEST(Cp437, EveryByteButZeroTypesBackFromItsGlyph) {
   for (int byte = 1; byte < 256; ++byte) {
-    char32_t glyph = cp437Glyph(static_cast<unsigned char>(byte));
-    std::optional<unsigned char> typed = cp437Byte(glyph);
+    char32_t glyph = Cp437Glyph(static_cast<unsigned char>(byte));
+    std::optional<unsigned char> typed = Cp437Byte(glyph);
     ASSERT_TRUE(typed.has_value()) << "byte " << byte;
     EXPECT_EQ(*typed, byte) << "byte " << byte;
   }
@@ -21,10 +21,10 @@ TEST(Cp437, EveryByteButZeroTypesBackFromItsGlyph) {
 TEST(Cp437, GlyphsAreDistinctAndByteZeroIsABlank) {
   std::set<char32_t> seen;
   for (int byte = 1; byte < 256; ++byte) {
-    EXPECT_TRUE(seen.insert(cp437Glyph(static_cast<unsigned char>(byte))).second)
+    EXPECT_TRUE(seen.insert(Cp437Glyph(static_cast<unsigned char>(byte))).second)
         << "byte " << byte << " repeats a glyph";
   }
-  EXPECT_EQ(cp437Glyph(0), U' ');
+  EXPECT_EQ(Cp437Glyph(0), U' ');
 }
 
 TEST(Cp437, KnownGlyphs) {
@@ -39,7 +39,7 @@ TEST(Cp437, KnownGlyphs) {
       {0xE1, U'\u00DF'}, {0xEA, U'\u03A9'}, {0xFE, U'\u25A0'}, {0xFF, U'\u00A0'},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(cp437Glyph(c.byte), c.glyph) << "byte " << int{c.byte};
+    EXPECT_EQ(Cp437Glyph(c.byte), c.glyph) << "byte " << int{c.byte};
   }
 }
 
@@ -62,15 +62,15 @@ TEST(Cp437, TypedCharacters) {
       {U'\U0001F600', std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(cp437Byte(c.typed), c.byte) << "U+" << std::hex << static_cast<unsigned>(c.typed);
+    EXPECT_EQ(Cp437Byte(c.typed), c.byte) << "U+" << std::hex << static_cast<unsigned>(c.typed);
   }
 }
 
 TEST(Cp437, TextInUtf8) {
-  EXPECT_EQ(utf8FromCp437("A\x81\xdb\x01"), "A\u00FC\u2588\u263A");
-  EXPECT_EQ(utf8FromCp437(""), "");
+  EXPECT_EQ(Utf8FromCp437("A\x81\xdb\x01"), "A\u00FC\u2588\u263A");
+  EXPECT_EQ(Utf8FromCp437(""), "");
   std::string astral;
-  appendUtf8(astral, U'\U0001F600');
+  AppendUtf8(astral, U'\U0001F600');
   EXPECT_EQ(astral, "\xF0\x9F\x98\x80");
 }
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app_fixture.h"
 #include "pseudo_terminal.h"
+#include "support/app_fixture.h"
 #include "support/scenario.h"
 
 namespace fl::test {
@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 TEST(ManualEntryOnTheTerminal, CtrlCAtAnyPromptLeavesBothListsWhole) {
   const LastEntryStamp stamp{930415, 93000};
-  const std::string before = dataFile(stamp, {"B.ZIP", "D.ZIP"});
-  const std::string alphaWritten = dataFile(stamp, {"A.ZIP", "B.ZIP", "C.ZIP", "D.ZIP"});
+  const std::string before = DataFile(stamp, {"B.ZIP", "D.ZIP"});
+  const std::string alphaWritten = DataFile(stamp, {"A.ZIP", "B.ZIP", "C.ZIP", "D.ZIP"});
   struct Step {
     std::string keys, awaited;
   };
@@ -39,10 +39,10 @@ TEST(ManualEntryOnTheTerminal, CtrlCAtAnyPromptLeavesBothListsWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prompt);
     TempFolder work;
-    seedWithShippedFiles(work.path());
-    writeBytes(work.path() / "ALPHA.FLG", before);
-    writeBytes(work.path() / "EXTEN.FLG", before);
-    writeBytes(work.path() / "SETUP.FLG", setupFile({.backupBeforeUpdate = "YES"}));
+    SeedWithShippedFiles(work.path());
+    WriteBytes(work.path() / "ALPHA.FLG", before);
+    WriteBytes(work.path() / "EXTEN.FLG", before);
+    WriteBytes(work.path() / "SETUP.FLG", SetupFile({.backupBeforeUpdate = "YES"}));
 
     PseudoTerminalRun run(work.path());
     ASSERT_TRUE(run.waitForOutput("Enter choice:"));
@@ -55,8 +55,8 @@ TEST(ManualEntryOnTheTerminal, CtrlCAtAnyPromptLeavesBothListsWhole) {
     int status = run.wait();
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), SIGINT);
-    EXPECT_EQ(readBytes(work.path() / "ALPHA.FLG"), c.alphaAfter);
-    EXPECT_EQ(readBytes(work.path() / "EXTEN.FLG"), before);
+    EXPECT_EQ(ReadBytes(work.path() / "ALPHA.FLG"), c.alphaAfter);
+    EXPECT_EQ(ReadBytes(work.path() / "EXTEN.FLG"), before);
     // Nothing but the shipped files, the lists and what the hand-over made.
     for (const auto& entry : fs::directory_iterator(work.path())) {
       std::string name = entry.path().filename().string();

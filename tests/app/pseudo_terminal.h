@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 
 namespace fl::test {
 
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 // Waits for a condition that the program brings about by itself (drawing,
 // ending); gives up after a while so that a fault fails instead of hanging.
-inline bool eventually(const std::function<bool()>& condition) {
+inline bool Eventually(const std::function<bool()>& condition) {
   for (int attempt = 0; attempt < 300; ++attempt) {
     if (condition()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -40,9 +40,9 @@ class PseudoTerminalRun {
   // The program's environment is ours with TERM set and `locale`'s changes.
   explicit PseudoTerminalRun(const fs::path& folder, const std::string& terminalType = "xterm",
                              ChildSetup locale = ChildSetup().with("LANG", "C.UTF-8")) {
-    std::string program = binaryPath("fetchledger");
+    std::string program = BinaryPath("fetchledger");
     std::string place = folder.string();
-    std::vector<std::string> env = childEnvironment(locale.with("TERM", terminalType));
+    std::vector<std::string> env = ChildEnvironment(locale.with("TERM", terminalType));
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -94,7 +94,7 @@ class PseudoTerminalRun {
 
   // Reads what the program writes until the text has appeared (after a mark).
   bool waitForOutput(const std::string& text, std::size_t mark = 0) {
-    return eventually([&] {
+    return Eventually([&] {
       drain(0);
       return output_.find(text, mark) != std::string::npos;
     });
@@ -111,9 +111,9 @@ class PseudoTerminalRun {
   const std::string& output() const { return output_; }
   // Waits until fetchledger has stopped itself (Ctrl-Z).
   bool waitForStop() {
-    return eventually([&] {
+    return Eventually([&] {
       drain(0);
-      std::string stat = readBytes("/proc/" + std::to_string(job_) + "/stat");
+      std::string stat = ReadBytes("/proc/" + std::to_string(job_) + "/stat");
       std::size_t afterName = stat.rfind(") ");
       return afterName != std::string::npos && stat.compare(afterName + 2, 1, "T") == 0;
     });
@@ -122,7 +122,7 @@ class PseudoTerminalRun {
   // The status is fetchledger's, as the session's first process passes it on.
   int wait() {
     int status = 0;
-    bool done = eventually([&] {
+    bool done = Eventually([&] {
       drain(0);
       return waitpid(leader_, &status, WNOHANG) == leader_;
     });

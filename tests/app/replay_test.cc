@@ -5,7 +5,7 @@
 
 #include <regex>
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 
 namespace fl::test {
 namespace {
@@ -14,21 +14,21 @@ class ReplayDriver : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = work_.sub("run");
-    seedWithShippedFiles(folder_);
+    SeedWithShippedFiles(folder_);
   }
 
   // Runs the driver in the seeded folder with the keys in a file.
   ChildOutcome replayWithKeyFile(const std::string& keys, std::vector<std::string> options = {}) {
-    writeBytes(work_.path() / "keys", keys);
-    std::vector<std::string> command = {binaryPath("fetchledger-replay"), "--keys",
+    WriteBytes(work_.path() / "keys", keys);
+    std::vector<std::string> command = {BinaryPath("fetchledger-replay"), "--keys",
                                         (work_.path() / "keys").string()};
     command.insert(command.end(), options.begin(), options.end());
-    return runChild(command, ChildSetup().in(folder_));
+    return RunChild(command, ChildSetup().in(folder_));
   }
 
   ChildOutcome replayWithInput(const std::string& keys) {
-    writeBytes(work_.path() / "input", keys);
-    return runChild({binaryPath("fetchledger-replay")},
+    WriteBytes(work_.path() / "input", keys);
+    return RunChild({BinaryPath("fetchledger-replay")},
                     ChildSetup().in(folder_).readingFrom(work_.path() / "input"));
   }
 
@@ -41,7 +41,7 @@ const std::regex kHeader(R"(=== frame \d+ wait=(key|line|end) cursor=\d+,\d+ bel
 TEST_F(ReplayDriver, QuitEndsWithOneEndFrameAndStatusZero) {
   ChildOutcome outcome = replayWithKeyFile("7");
   EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
-  std::vector<ReplayFrame> frames = parseFrames(outcome.out);
+  std::vector<ReplayFrame> frames = ParseFrames(outcome.out);
   ASSERT_EQ(frames.size(), 1u) << outcome.out;
   // The menu's wait was frame 1; the end is the second frame, the cursor at the
   // start of row 22 below the closing text.
@@ -53,7 +53,7 @@ TEST_F(ReplayDriver, QuitEndsWithOneEndFrameAndStatusZero) {
 TEST_F(ReplayDriver, KeysRunningOutPrintTheWaitingScreenAndExitThree) {
   ChildOutcome outcome = replayWithKeyFile("");
   EXPECT_EQ(outcome.exitStatus, 3) << outcome.err;
-  std::vector<ReplayFrame> frames = parseFrames(outcome.out);
+  std::vector<ReplayFrame> frames = ParseFrames(outcome.out);
   ASSERT_EQ(frames.size(), 1u) << outcome.out;
   EXPECT_TRUE(std::regex_match(frames[0].header, kHeader)) << frames[0].header;
   EXPECT_EQ(frames[0].header.rfind("=== frame 1 wait=key ", 0), 0u) << frames[0].header;
@@ -63,7 +63,7 @@ TEST_F(ReplayDriver, KeysRunningOutPrintTheWaitingScreenAndExitThree) {
 TEST_F(ReplayDriver, FramesOptionShowsEveryWaitBeforeItsKey) {
   ChildOutcome outcome = replayWithKeyFile("x7", {"--frames"});
   EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
-  std::vector<ReplayFrame> frames = parseFrames(outcome.out);
+  std::vector<ReplayFrame> frames = ParseFrames(outcome.out);
   ASSERT_EQ(frames.size(), 3u) << outcome.out;
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(std::regex_match(frames[i].header, kHeader)) << frames[i].header;
@@ -96,9 +96,9 @@ TEST_F(ReplayDriver, RefusesWrongArgumentsWithStatusTwo) {
       {{"--speed"}},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> command = {binaryPath("fetchledger-replay")};
+    std::vector<std::string> command = {BinaryPath("fetchledger-replay")};
     command.insert(command.end(), c.arguments.begin(), c.arguments.end());
-    ChildOutcome outcome = runChild(command, ChildSetup().in(folder_));
+    ChildOutcome outcome = RunChild(command, ChildSetup().in(folder_));
     EXPECT_EQ(outcome.exitStatus, 2) << c.arguments[0];
     EXPECT_TRUE(outcome.out.empty()) << c.arguments[0];
     EXPECT_FALSE(outcome.err.empty()) << c.arguments[0];

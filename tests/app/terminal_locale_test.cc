@@ -36,7 +36,7 @@ TEST(ReportedCursorColumn, FindsTheFirstCompleteReport) {
       {"", std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(reportedCursorColumn(c.bytes), c.column) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(ReportedCursorColumn(c.bytes), c.column) << testing::PrintToString(c.bytes);
   }
 }
 
@@ -65,7 +65,7 @@ class PlayedTerminal : public ::testing::Test {
   }
   std::future<TerminalCharacters> ask(std::chrono::milliseconds timeout) {
     return std::async(std::launch::async, [this, timeout] {
-      return askTerminalCharacters(program_, program_, timeout);
+      return AskTerminalCharacters(program_, program_, timeout);
     });
   }
   void expectUsualSettings() {

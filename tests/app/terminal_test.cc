@@ -13,20 +13,20 @@
 #include <thread>
 
 #include "app/cp437.h"
-#include "app_fixture.h"
 #include "pseudo_terminal.h"
+#include "support/app_fixture.h"
 
 namespace fl::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string trimRight(std::string text) {
+std::string TrimRight(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
+std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::stringstream in(text);
   std::string line;
@@ -36,7 +36,7 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 // The reverse mask of one row captured with its escape sequences: '#' for each
 // character shown in reverse video, ' ' elsewhere, trailing blanks removed.
-std::string reverseMaskOf(const std::string& captured) {
+std::string ReverseMaskOf(const std::string& captured) {
   std::string mask;
   bool reverse = false;
   for (std::size_t i = 0; i < captured.size();) {
@@ -61,7 +61,7 @@ std::string reverseMaskOf(const std::string& captured) {
     if ((c & 0xC0) != 0x80) mask += reverse ? '#' : ' ';  // one cell per character
     ++i;
   }
-  return trimRight(mask);
+  return TrimRight(mask);
 }
 
 // A detached tmux server of its own, running fetchledger in one pane.
@@ -71,7 +71,7 @@ class TmuxPane {
   TmuxPane(const fs::path& socket, const fs::path& folder, int width, int height,
            std::vector<std::string> command = {})
       : socket_(socket) {
-    if (command.empty()) command = {binaryPath("fetchledger")};
+    if (command.empty()) command = {BinaryPath("fetchledger")};
     std::vector<std::string> arguments = {
         "start-server", ";", "set-option", "-g", "remain-on-exit", "on", ";",
         // a dead pane keeps the screen and cursor as left
@@ -87,20 +87,20 @@ class TmuxPane {
 
   ChildOutcome tmux(std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin(), {"tmux", "-u", "-S", socket_.string(), "-f", "/dev/null"});
-    return runChild(arguments, ChildSetup().with("LANG", "C.UTF-8").without("TMUX"));
+    return RunChild(arguments, ChildSetup().with("LANG", "C.UTF-8").without("TMUX"));
   }
 
   std::vector<std::string> rows() const {
     std::vector<std::string> rows;
-    for (const std::string& line : splitLines(tmux({"capture-pane", "-p", "-N"}).out)) {
-      rows.push_back(trimRight(line));
+    for (const std::string& line : SplitLines(tmux({"capture-pane", "-p", "-N"}).out)) {
+      rows.push_back(TrimRight(line));
     }
     return rows;
   }
   std::vector<std::string> reverseMasks() const {
     std::vector<std::string> masks;
-    for (const std::string& line : splitLines(tmux({"capture-pane", "-p", "-e", "-N"}).out)) {
-      masks.push_back(reverseMaskOf(line));
+    for (const std::string& line : SplitLines(tmux({"capture-pane", "-p", "-e", "-N"}).out)) {
+      masks.push_back(ReverseMaskOf(line));
     }
     return masks;
   }
@@ -122,14 +122,14 @@ class TmuxPane {
 };
 
 // The 25 rows of a replay frame as a UTF-8 terminal shows them.
-std::vector<std::string> shownRows(const ReplayFrame& frame) {
+std::vector<std::string> ShownRows(const ReplayFrame& frame) {
   std::vector<std::string> rows;
-  for (const std::string& row : frame.rows) rows.push_back(utf8FromCp437(row));
+  for (const std::string& row : frame.rows) rows.push_back(Utf8FromCp437(row));
   return rows;
 }
 
 // The first rows of a pane, as many as a frame has.
-std::vector<std::string> firstRows(std::vector<std::string> rows) {
+std::vector<std::string> FirstRows(std::vector<std::string> rows) {
   rows.resize(25);
   return rows;
 }
@@ -137,25 +137,25 @@ std::vector<std::string> firstRows(std::vector<std::string> rows) {
 class RealTerminal : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!onPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+    if (!OnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
     folder_ = work_.sub("run");
     replayFolder_ = work_.sub("replay");
-    seedWithShippedFiles(folder_);
-    seedWithShippedFiles(replayFolder_);
+    SeedWithShippedFiles(folder_);
+    SeedWithShippedFiles(replayFolder_);
   }
 
   void putFile(const std::string& name, const std::string& bytes) {
-    writeBytes(folder_ / name, bytes);
-    writeBytes(replayFolder_ / name, bytes);
+    WriteBytes(folder_ / name, bytes);
+    WriteBytes(replayFolder_ / name, bytes);
   }
 
   // The last frame of the replay driver for the same files and keys.
   ReplayFrame replayed(const std::string& keys) {
-    writeBytes(work_.path() / "keys", keys);
+    WriteBytes(work_.path() / "keys", keys);
     ChildOutcome outcome =
-        runChild({binaryPath("fetchledger-replay"), "--keys", (work_.path() / "keys").string()},
+        RunChild({BinaryPath("fetchledger-replay"), "--keys", (work_.path() / "keys").string()},
                  ChildSetup().in(replayFolder_));
-    std::vector<ReplayFrame> frames = parseFrames(outcome.out);
+    std::vector<ReplayFrame> frames = ParseFrames(outcome.out);
     if (frames.empty()) throw std::runtime_error("the replay printed no frame: " + outcome.err);
     return frames.back();
   }
@@ -167,17 +167,17 @@ class RealTerminal : public ::testing::Test {
   std::unique_ptr<TmuxPane> startWithOnly(const std::vector<std::string>& variables) {
     std::vector<std::string> command = {"env", "-i"};
     command.insert(command.end(), variables.begin(), variables.end());
-    command.push_back(binaryPath("fetchledger"));
+    command.push_back(BinaryPath("fetchledger"));
     return std::make_unique<TmuxPane>(work_.path() / "tmux.sock", folder_, 80, 25, command);
   }
 
   // Waits until the pane shows the frame's text, then compares reverse video too.
   void expectShows(const TmuxPane& pane, const ReplayFrame& frame) {
-    std::vector<std::string> expected = shownRows(frame);
-    bool shown = eventually([&] { return firstRows(pane.rows()) == expected; });
+    std::vector<std::string> expected = ShownRows(frame);
+    bool shown = Eventually([&] { return FirstRows(pane.rows()) == expected; });
     ASSERT_TRUE(shown) << testing::PrintToString(pane.rows()) << "\nexpected\n"
                        << testing::PrintToString(expected);
-    EXPECT_EQ(firstRows(pane.reverseMasks()), frame.masks);
+    EXPECT_EQ(FirstRows(pane.reverseMasks()), frame.masks);
   }
 
   TempFolder work_;
@@ -203,7 +203,7 @@ TEST_F(RealTerminal, QuitLeavesTheClosingTextWithThePromptBelowIt) {
   auto pane = start();
   expectShows(*pane, menu);
   pane->keys({"7"});
-  ASSERT_TRUE(eventually([&] { return pane->dead(); }));
+  ASSERT_TRUE(Eventually([&] { return pane->dead(); }));
   expectShows(*pane, closing);
   // The shell's prompt comes at the start of row 22, below the text.
   EXPECT_EQ(pane->format("#{cursor_y},#{cursor_x}"), "21,0");
@@ -265,7 +265,7 @@ TEST_F(RealTerminal, ASmallWindowAsksToBeEnlargedAndIgnoresKeysUntilThen) {
     for (const std::string& row : pane->rows()) all += row + " ";
     return all;
   };
-  ASSERT_TRUE(eventually([&] {
+  ASSERT_TRUE(Eventually([&] {
     return joined().find(
                "Fetchledger needs a terminal of at least 80 columns by 25 rows; please "
                "enlarge this window.") != std::string::npos;
@@ -282,10 +282,10 @@ TEST_F(RealTerminal, CtrlCGivesTheTerminalBackWithTheScreenLeftStanding) {
   expectShows(*pane, menu);
   EXPECT_EQ(pane->format("#{keypad_cursor_flag}"), "1");
   pane->keys({"C-c"});
-  ASSERT_TRUE(eventually([&] { return pane->dead(); }));
+  ASSERT_TRUE(Eventually([&] { return pane->dead(); }));
   EXPECT_EQ(pane->format("#{keypad_cursor_flag}"), "0");
   EXPECT_EQ(pane->format("#{alternate_on}"), "0");
-  EXPECT_EQ(firstRows(pane->rows()), shownRows(menu));
+  EXPECT_EQ(FirstRows(pane->rows()), ShownRows(menu));
   // The shell's prompt comes on row 25, below everything the program draws.
   EXPECT_EQ(pane->format("#{cursor_y},#{cursor_x}"), "24,0");
 }
@@ -300,10 +300,10 @@ TEST_F(RealTerminal, CtrlCInsideATypedLineGivesTheTerminalBack) {
   pane->keys({"2", "a", "b", "c"});
   expectShows(*pane, typing);
   pane->keys({"C-c"});
-  ASSERT_TRUE(eventually([&] { return pane->dead(); }));
+  ASSERT_TRUE(Eventually([&] { return pane->dead(); }));
   EXPECT_EQ(pane->format("#{keypad_cursor_flag}"), "0");
   EXPECT_EQ(pane->format("#{alternate_on}"), "0");
-  EXPECT_EQ(firstRows(pane->rows()), shownRows(typing));
+  EXPECT_EQ(FirstRows(pane->rows()), ShownRows(typing));
 }
 
 TEST_F(RealTerminal, AWindowMadeTooSmallAndBigAgainShowsTheScreenAsItWas) {
@@ -313,7 +313,7 @@ TEST_F(RealTerminal, AWindowMadeTooSmallAndBigAgainShowsTheScreenAsItWas) {
   pane->keys({"2", "a", "b"});
   expectShows(*pane, typing);
   pane->tmux({"resize-window", "-x", "70", "-y", "20"});
-  ASSERT_TRUE(eventually([&] {
+  ASSERT_TRUE(Eventually([&] {
     std::string all;
     for (const std::string& row : pane->rows()) all += row + " ";
     return all.find("please enlarge this window") != std::string::npos;
@@ -327,13 +327,13 @@ TEST_F(RealTerminal, AWindowMadeTooSmallAndBigAgainShowsTheScreenAsItWas) {
 }
 
 // Whatever hid the cursor, the last word on it shows it again.
-void expectCursorShown(const std::string& output) {
+void ExpectCursorShown(const std::string& output) {
   std::size_t hidden = output.rfind("\x1b[?25l");
   if (hidden == std::string::npos) return;
   EXPECT_NE(output.find("\x1b[?25h", hidden), std::string::npos) << "the cursor is left hidden";
 }
 
-void expectTerminalInWorkingOrder(const termios& t) {
+void ExpectTerminalInWorkingOrder(const termios& t) {
   EXPECT_TRUE(t.c_lflag & ECHO);
   EXPECT_TRUE(t.c_lflag & ICANON);
   EXPECT_TRUE(t.c_lflag & ISIG);
@@ -342,39 +342,39 @@ void expectTerminalInWorkingOrder(const termios& t) {
 }
 
 // Chooses Quit: the program ends with status 0 and the shell's terminal settings.
-void quitAndExpectTheTerminalBack(PseudoTerminalRun& run) {
+void QuitAndExpectTheTerminalBack(PseudoTerminalRun& run) {
   run.type("7");
   int status = run.wait();
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  expectTerminalInWorkingOrder(run.settings());
+  ExpectTerminalInWorkingOrder(run.settings());
 }
 
 TEST(TerminalHandBack, QuitEndsWithStatusZeroAndTheTerminalAsBefore) {
   TempFolder work;
-  seedWithShippedFiles(work.path());
+  SeedWithShippedFiles(work.path());
   PseudoTerminalRun run(work.path());
   ASSERT_TRUE(run.waitForOutput("Enter choice:"));
   // While it runs, keys are neither echoed nor held back for a line.
   EXPECT_FALSE(run.settings().c_lflag & ECHO);
   EXPECT_FALSE(run.settings().c_lflag & ICANON);
-  quitAndExpectTheTerminalBack(run);
+  QuitAndExpectTheTerminalBack(run);
 }
 
 TEST(TerminalHandBack, CtrlZHandsTheTerminalBackUntilTheProgramGoesOn) {
   TempFolder work;
-  seedWithShippedFiles(work.path());
+  SeedWithShippedFiles(work.path());
   PseudoTerminalRun run(work.path());
   ASSERT_TRUE(run.waitForOutput("Enter choice:"));
   run.type("\x1a");
   ASSERT_TRUE(run.waitForStop());
-  expectTerminalInWorkingOrder(run.settings());
+  ExpectTerminalInWorkingOrder(run.settings());
 
   std::size_t resumed = run.mark();
   run.signal(SIGCONT);
   // Back in its own settings, with the menu drawn anew on the normal screen.
   ASSERT_TRUE(run.waitForOutput("Enter choice:", resumed)) << run.outputSince(resumed);
-  EXPECT_TRUE(eventually([&] { return !(run.settings().c_lflag & ECHO); }));
+  EXPECT_TRUE(Eventually([&] { return !(run.settings().c_lflag & ECHO); }));
   EXPECT_FALSE(run.settings().c_lflag & ICANON);
   // ncurses switches to the alternate screen once, as it starts, and is
   // switched back at once; never again.
@@ -383,12 +383,12 @@ TEST(TerminalHandBack, CtrlZHandsTheTerminalBackUntilTheProgramGoesOn) {
   ASSERT_NE(first, std::string::npos);
   EXPECT_EQ(run.output().find(alternateScreen, first + 1), std::string::npos);
 
-  quitAndExpectTheTerminalBack(run);
+  QuitAndExpectTheTerminalBack(run);
 }
 
 TEST(TerminalHandBack, WithNoLocaleATerminalThatDoesNotAnswerIsGivenUpOn) {
   TempFolder work;
-  seedWithShippedFiles(work.path());
+  SeedWithShippedFiles(work.path());
   ChildSetup noLocale;
   for (const char* name : {"LANG", "LC_ALL", "LC_CTYPE", "LANGUAGE"}) noLocale.without(name);
   PseudoTerminalRun run(work.path(), "xterm", noLocale);
@@ -396,21 +396,21 @@ TEST(TerminalHandBack, WithNoLocaleATerminalThatDoesNotAnswerIsGivenUpOn) {
   ASSERT_TRUE(run.waitForOutput("Enter choice:"));
   EXPECT_EQ(run.output().rfind("\r\xc3\xa9\x1b[6n\r   \r", 0), 0u)
       << testing::PrintToString(run.output().substr(0, 40));
-  quitAndExpectTheTerminalBack(run);
+  QuitAndExpectTheTerminalBack(run);
 }
 
 TEST(TerminalHandBack, ATerminalItCannotDrawOnIsReportedAndLeftAlone) {
   for (const char* type : {"no-such-terminal-type", "dumb"}) {
     SCOPED_TRACE(type);
     TempFolder work;
-    seedWithShippedFiles(work.path());
+    SeedWithShippedFiles(work.path());
     PseudoTerminalRun run(work.path(), type);
     int status = run.wait();
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 2);
     EXPECT_NE(run.output().find("needs a terminal it can draw on"), std::string::npos)
         << run.output();
-    expectTerminalInWorkingOrder(run.settings());
+    ExpectTerminalInWorkingOrder(run.settings());
   }
 }
 
@@ -431,10 +431,10 @@ TEST(TerminalHandBack, EndingSignalsRestoreTheTerminalAndEndTheProgram) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (inTypedLine ? " in a typed line" : " at the menu"));
       TempFolder work;
-      seedWithShippedFiles(work.path());
-      if (inTypedLine) writeBytes(work.path() / "ALPHA.FLG", kOldVersionList);
-      std::string setupBefore = readBytes(work.path() / "SETUP.FLG");
-      std::string listBefore = readBytes(work.path() / "ALPHA.FLG");
+      SeedWithShippedFiles(work.path());
+      if (inTypedLine) WriteBytes(work.path() / "ALPHA.FLG", kOldVersionList);
+      std::string setupBefore = ReadBytes(work.path() / "SETUP.FLG");
+      std::string listBefore = ReadBytes(work.path() / "ALPHA.FLG");
       PseudoTerminalRun run(work.path());
       ASSERT_TRUE(run.waitForOutput("Enter choice:"));
       if (inTypedLine) {
@@ -447,10 +447,10 @@ TEST(TerminalHandBack, EndingSignalsRestoreTheTerminalAndEndTheProgram) {
       int status = run.wait();
       ASSERT_TRUE(WIFSIGNALED(status)) << status;
       EXPECT_EQ(WTERMSIG(status), c.signal);
-      expectTerminalInWorkingOrder(run.settings());
-      expectCursorShown(run.output());
-      EXPECT_EQ(readBytes(work.path() / "SETUP.FLG"), setupBefore);
-      EXPECT_EQ(readBytes(work.path() / "ALPHA.FLG"), listBefore);
+      ExpectTerminalInWorkingOrder(run.settings());
+      ExpectCursorShown(run.output());
+      EXPECT_EQ(ReadBytes(work.path() / "SETUP.FLG"), setupBefore);
+      EXPECT_EQ(ReadBytes(work.path() / "ALPHA.FLG"), listBefore);
     }
   }
 }

@@ -12,7 +12,7 @@
 namespace fl {
 namespace {
 
-std::vector<std::string> allFields(const std::string& text) {
+std::vector<std::string> AllFields(const std::string& text) {
   FieldReader reader(text);
   std::vector<std::string> fields;
   while (!reader.atEnd()) fields.push_back(reader.readField());
@@ -29,7 +29,7 @@ void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 class FieldReaderTest : public testing::TestWithParam<FileCase> {};
 
 TEST_P(FieldReaderTest, DeliversTheFields) {
-  EXPECT_EQ(allFields(GetParam().text), GetParam().fields);
+  EXPECT_EQ(AllFields(GetParam().text), GetParam().fields);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,7 +146,7 @@ class KeyboardFieldTest : public testing::TestWithParam<KeyboardCase> {};
 TEST_P(KeyboardFieldTest, TakesExactlyOneField) {
   const KeyboardCase& c = GetParam();
   std::string field = "untouched";
-  EXPECT_EQ(singleKeyboardField(c.line, field), c.single) << "line \"" << c.line << "\"";
+  EXPECT_EQ(SingleKeyboardField(c.line, field), c.single) << "line \"" << c.line << "\"";
   if (c.single) {
     EXPECT_EQ(field, c.field) << "line \"" << c.line << "\"";
   }

@@ -21,11 +21,11 @@ class PrintFormTest : public testing::TestWithParam<FormCase> {};
 
 TEST_P(PrintFormTest, MatchesTheConsole) {
   const FormCase& c = GetParam();
-  EXPECT_EQ(printForm(c.value), c.print);
+  EXPECT_EQ(PrintForm(c.value), c.print);
   // The text form is the print form without its trailing blank.
   std::string text = c.print;
   text.pop_back();
-  EXPECT_EQ(textForm(c.value), text);
+  EXPECT_EQ(TextForm(c.value), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,12 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FormCase{1234567.8f, " 1234568 "}, FormCase{0.12345678f, " .1234568 "}));
 
 TEST(CountText, WholeCountsHaveNoBlanks) {
-  EXPECT_EQ(countText(81), "81");
-  EXPECT_EQ(countText(0), "0");
-  EXPECT_EQ(countText(-5), "-5");
-  EXPECT_EQ(countText(1000000), "1000000");
-  EXPECT_EQ(countText(12345678), "12345678");
-  EXPECT_EQ(countText(0.5), ".5");
+  EXPECT_EQ(CountText(81), "81");
+  EXPECT_EQ(CountText(0), "0");
+  EXPECT_EQ(CountText(-5), "-5");
+  EXPECT_EQ(CountText(1000000), "1000000");
+  EXPECT_EQ(CountText(12345678), "12345678");
+  EXPECT_EQ(CountText(0.5), ".5");
 }
 
 struct FieldCase {
@@ -62,7 +62,7 @@ class ParseNumberFieldTest : public testing::TestWithParam<FieldCase> {};
 
 TEST_P(ParseNumberFieldTest, ReadsWholeFieldsOnly) {
   const FieldCase& c = GetParam();
-  std::optional<float> got = parseNumberField(c.field);
+  std::optional<float> got = ParseNumberField(c.field);
   ASSERT_EQ(got.has_value(), c.value.has_value()) << "field \"" << c.field << "\"";
   if (c.value) {
     EXPECT_FLOAT_EQ(*got, *c.value) << "field \"" << c.field << "\"";
@@ -90,10 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Fields, ParseNumberFieldTest,
 TEST(ParseNumberField, ReadsBackEveryPrintForm) {
   for (float v : {0.0f, 1000.0f, -3.0f, 0.5f, 123.456f, 1.0f / 3.0f, 930415.0f, 1e-7f, 12345678.0f,
                   1.0f / 300.0f}) {
-    std::optional<float> back = parseNumberField(printForm(v));
-    ASSERT_TRUE(back.has_value()) << printForm(v);
+    std::optional<float> back = ParseNumberField(PrintForm(v));
+    ASSERT_TRUE(back.has_value()) << PrintForm(v);
     // Seven significant digits survive the round trip.
-    EXPECT_NEAR(*back, v, std::fabs(v) * 1e-6f) << printForm(v);
+    EXPECT_NEAR(*back, v, std::fabs(v) * 1e-6f) << PrintForm(v);
   }
 }
 
@@ -106,7 +106,7 @@ void PrintTo(const LeadingCase& c, std::ostream* os) { *os << "text \"" << c.tex
 class LeadingNumberTest : public testing::TestWithParam<LeadingCase> {};
 
 TEST_P(LeadingNumberTest, ReadsAsMuchAsCanBeANumber) {
-  EXPECT_FLOAT_EQ(leadingNumber(GetParam().text), GetParam().value) << GetParam().text;
+  EXPECT_FLOAT_EQ(LeadingNumber(GetParam().text), GetParam().value) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

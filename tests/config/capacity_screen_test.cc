@@ -70,7 +70,7 @@ TEST(CapacityScreen, AnswersAndTheMaximumTheyGive) {
   };
   for (const Case& c : cases) {
     Scenario s;
-    s.file("SETUP.FLG", setupFile({.maxRecords = c.current}));
+    s.file("SETUP.FLG", SetupFile({.maxRecords = c.current}));
     Outcome out = s.keys("32" + c.keys).run();
     std::string at = "answer " + c.keys + "\n" + out.text();
     EXPECT_EQ(out.row(8), "2. Maximum records for data files:    " + c.shown) << at;
@@ -84,7 +84,7 @@ TEST(CapacityScreen, AnswersAndTheMaximumTheyGive) {
     Outcome left = s.keys("32" + c.keys + "\ry").run();
     EXPECT_EQ(left.row(22), kMainMenuPrompt) << at;
     EXPECT_EQ(s.readFile("SETUP.FLG"),
-              setupFile({.usageLogPath = s.folder(), .maxRecords = c.shown}))
+              SetupFile({.usageLogPath = s.folder(), .maxRecords = c.shown}))
         << at;
   }
 }

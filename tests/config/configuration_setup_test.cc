@@ -13,10 +13,10 @@
 #include "host/host_files.h"
 #include "host/host_shell.h"
 #include "settings/settings.h"
+#include "support/log_fixture.h"
 #include "support/on_screen.h"
 #include "support/scenario.h"
 #include "support/test_console.h"
-#include "update/log_fixture.h"
 
 namespace fl::test {
 namespace {
@@ -26,7 +26,7 @@ namespace {
 // length within 1 to 12; the empty path has become the current directory.
 TEST(ConfigurationSetup, SaveWritesTheEightLinesOfTheSettingsFile) {
   Scenario s;
-  s.file("SETUP.FLG", crlf({"TELIX.USE", "", " 1000 ", " 500.5 ", "Enabled", "YES", "No", " 20 "}));
+  s.file("SETUP.FLG", Crlf({"TELIX.USE", "", " 1000 ", " 500.5 ", "Enabled", "YES", "No", " 20 "}));
   Outcome out = s.keys("36").run();
   EXPECT_EQ(out.row(22), kMainMenuPrompt) << out.text();
   EXPECT_EQ(
@@ -43,7 +43,7 @@ TEST(ConfigurationSetup, SettingsFileWithCarriageReturnsAloneIsReadLineByLine) {
   EXPECT_EQ(out.row(7), "   Directory path for MY.LOG:         C:\\TELIX");
   s.keys("36").run();
   EXPECT_EQ(s.readFile("SETUP.FLG"),
-            crlf({"MY.LOG", "C:\\TELIX", " 2000 ", " 500 ", "DISABLED", "YES", "no", " 5 "}));
+            Crlf({"MY.LOG", "C:\\TELIX", " 2000 ", " 500 ", "DISABLED", "YES", "no", " 5 "}));
 }
 
 TEST(ConfigurationSetup, EveryScreenEndsInOneSave) {
@@ -58,7 +58,7 @@ TEST(ConfigurationSetup, EveryScreenEndsInOneSave) {
                     .run();
   EXPECT_EQ(out.row(22), kMainMenuPrompt) << out.text();
   EXPECT_EQ(s.readFile("SETUP.FLG"),
-            crlf({"MYLOG.TXT", "D:\\COMM", " 2500 ", " 500 ", "DISABLED", "YES", "no", " 8 "}));
+            Crlf({"MYLOG.TXT", "D:\\COMM", " 2500 ", " 500 ", "DISABLED", "YES", "no", " 8 "}));
 }
 
 // A quoted answer can put a comma or edge blanks into the name or the path;
@@ -68,7 +68,7 @@ TEST(ConfigurationSetup, NameAndPathWithCommasOrEdgeBlanksReadBackWhole) {
   Scenario s;
   s.keys("31\"a,b\"\r\"/tmp/x, y \"\r\r6").run();
   EXPECT_EQ(s.readFile("SETUP.FLG"),
-            crlf({"\"A,B\"", "\"/TMP/X, Y \"", " 1000 ", " 500 ", "ENABLED", "NO", "yes", " 8 "}));
+            Crlf({"\"A,B\"", "\"/TMP/X, Y \"", " 1000 ", " 500 ", "ENABLED", "NO", "yes", " 8 "}));
 
   Outcome menu = s.keys("3").run();
   EXPECT_EQ(menu.rows(6, 10), (std::vector<std::string>{
@@ -89,8 +89,8 @@ TEST(ConfigurationSetup, NameAndPathWithCommasOrEdgeBlanksReadBackWhole) {
 struct SetupIn : TestConsole {
   SetupIn(const std::filesystem::path& folder, const std::string& keys)
       : TestConsole(keys),
-        files(makePosixFiles(folder)),
-        shell(makeBuiltinShell(*files)),
+        files(MakePosixFiles(folder)),
+        shell(MakeBuiltinShell(*files)),
         services(console, *files, *shell) {}
 
   std::unique_ptr<HostFiles> files;
@@ -105,17 +105,17 @@ TEST(ConfigurationSetup, CurrentDirectoryInPlaceOfAnEmptyPath) {
   for (std::string folderName : {"cat,dog", " edge ", "say\"hi"}) {
     TempFolder root;
     std::filesystem::path folder = root.sub(folderName);
-    root.write(folderName + "/SETUP.FLG", setupFile());
+    root.write(folderName + "/SETUP.FLG", SetupFile());
     SetupIn setup(folder, "6");
-    Settings settings = loadSettings(*setup.files);
+    Settings settings = SettingsFile(*setup.files).loadSettings();
     ConfigurationSetup(setup.services, settings);
 
     const bool storable = folderName.find('"') == std::string::npos;
     const std::string path = storable ? folder.string() : "";
     EXPECT_EQ(root.read(folderName + "/SETUP.FLG"),
-              setupFile({.usageLogPath = storable ? "\"" + path + "\"" : ""}))
+              SetupFile({.usageLogPath = storable ? "\"" + path + "\"" : ""}))
         << folderName;
-    Settings loaded = loadSettings(*setup.files);
+    Settings loaded = SettingsFile(*setup.files).loadSettings();
     EXPECT_EQ(loaded.usageLogPath, path) << folderName;
     EXPECT_EQ(loaded.maxRecords, 1000) << folderName;
   }
@@ -169,7 +169,7 @@ TEST(ConfigurationSetup, UpdateFindsTheLogWhereTheSetupPutIt) {
     LogBuilder log("93-04-15");
     log.others(1).batch({"NEW.ZIP"}).others(3);
     s.file(c.logFolder + "/Usage.Log", log.text());
-    s.file("ALPHA.FLG", dataFile({}, {"OLD.ZIP"})).file("EXTEN.FLG", dataFile({}, {"OLD.ZIP"}));
+    s.file("ALPHA.FLG", DataFile({}, {"OLD.ZIP"})).file("EXTEN.FLG", DataFile({}, {"OLD.ZIP"}));
 
     std::string path = c.typedPath.empty() ? s.folder() + "/" + c.logFolder : c.typedPath;
     Outcome setup = s.keys("31usage.log\r" + path + "\r\r6").run();
@@ -178,8 +178,8 @@ TEST(ConfigurationSetup, UpdateFindsTheLogWhereTheSetupPutIt) {
 
     Outcome update = s.keys("1").run();
     at = c.logFolder + "\n" + update.text();
-    EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile({930415, 2}, {"NEW.ZIP", "OLD.ZIP"})) << at;
-    EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile({930415, 2}, {"NEW.ZIP", "OLD.ZIP"})) << at;
+    EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile({930415, 2}, {"NEW.ZIP", "OLD.ZIP"})) << at;
+    EXPECT_EQ(s.readFile("EXTEN.FLG"), DataFile({930415, 2}, {"NEW.ZIP", "OLD.ZIP"})) << at;
   }
 }
 

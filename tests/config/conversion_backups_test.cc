@@ -11,16 +11,16 @@
 namespace fl::test {
 namespace {
 
-const std::string kConverted = dataFile({0, 0}, {"b.zip", "a.zip"});
+const std::string kConverted = DataFile({0, 0}, {"b.zip", "a.zip"});
 
-void prepare(Scenario& s, const std::string& askBackupName) {
-  prepareConversion(s, {"b.zip", "a.zip"},
+void Prepare(Scenario& s, const std::string& askBackupName) {
+  PrepareConversion(s, {"b.zip", "a.zip"},
                     {.backupBeforeUpdate = "YES", .askBackupName = askBackupName});
 }
 
 TEST(ConversionBackups, WithTheDefaultNameBothListsAreCopiedWithoutAQuestion) {
   Scenario s;
-  prepare(s, "no");
+  Prepare(s, "no");
   s.file("ALPHA.BAK", "an older back-up");
   Outcome out = s.keys("35\r").run();
   EXPECT_EQ(out.row(17), kSetupMenuPrompt) << out.text();
@@ -58,7 +58,7 @@ TEST(ConversionBackups, QuestionsStandBelowTheOldFileScreen) {
   };
   for (const Case& c : cases) {
     Scenario s;
-    prepare(s, "yes");
+    Prepare(s, "yes");
     Outcome out = s.keys("35\r" + c.alphaAnswer + "\r").run();
     std::string at = "answer '" + c.alphaAnswer + "'\n" + out.text();
     EXPECT_EQ(out.rows(1, 11), (std::vector<std::string>{
@@ -95,7 +95,7 @@ TEST(ConversionBackups, QuestionsStandBelowTheOldFileScreen) {
 // than the menu's reports; its answer is checked again and used.
 TEST(ConversionBackups, RefusedNameIsCorrectedAtTheErrorHandlersQuestion) {
   Scenario s;
-  prepare(s, "yes");
+  Prepare(s, "yes");
   Outcome out = s.keys("35\rA*B\r").run();
   EXPECT_EQ(out.bells, 1);
   EXPECT_EQ(out.rows(6, 14), (std::vector<std::string>{
@@ -124,7 +124,7 @@ TEST(ConversionBackups, RefusedNameIsCorrectedAtTheErrorHandlersQuestion) {
   };
   for (const Case& c : cases) {
     Scenario t;
-    prepare(t, "yes");
+    Prepare(t, "yes");
     Outcome end = t.keys("35\rA*B\r" + c.keys).run();
     std::string at = c.keys + "\n" + end.text();
     EXPECT_EQ(end.bells, c.bells) << at;
@@ -137,7 +137,7 @@ TEST(ConversionBackups, RefusedNameIsCorrectedAtTheErrorHandlersQuestion) {
   // "N" at the handler's question skips the copy; two empty lines then come
   // before the extension list's question.
   Scenario u;
-  prepare(u, "yes");
+  Prepare(u, "yes");
   Outcome skipped = u.keys("35\rA*B\rn\r").run();
   EXPECT_EQ(skipped.rows(14, 17), (std::vector<std::string>{
                                       "(N)o back-up (Default = <filename>.BAK)",

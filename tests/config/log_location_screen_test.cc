@@ -14,7 +14,7 @@ const std::string kNameQuestion = "Enter name of Telix usage log:";
 
 TEST(LogLocationScreen, ShowsTheNameTheDirectoryAndThePathToBeUsed) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.usageLogName = "OLD.LOG"}));
+  s.file("SETUP.FLG", SetupFile({.usageLogName = "OLD.LOG"}));
   Outcome out = s.keys("31telix.use\r\\logs\r").run();
   ASSERT_EQ(out.status, 3) << out.text();
   const std::string folder = s.folder();
@@ -58,12 +58,12 @@ TEST(LogLocationScreen, ShowsTheNameTheDirectoryAndThePathToBeUsed) {
 // path becomes the path the menu showed, in upper case.
 TEST(LogLocationScreen, EmptyAnswersTakeTheDefaults) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.usageLogName = "A-VERY-LONG.NAME.LOG"}));
+  s.file("SETUP.FLG", SetupFile({.usageLogName = "A-VERY-LONG.NAME.LOG"}));
   Outcome out = s.keys("31\r\r").run();
   EXPECT_EQ(out.row(4), "Current usage log name: TELIX.USE");  // 22 blanks cleared the old one
   EXPECT_EQ(out.row(7), "Enter name of Telix usage log: TELIX.USE");
   EXPECT_EQ(out.row(14), "Enter path where TELIX.USE may be found:");
-  EXPECT_EQ(out.row(19), upperCase(s.folder()) + "\\TELIX.USE");
+  EXPECT_EQ(out.row(19), UpperCase(s.folder()) + "\\TELIX.USE");
 }
 
 TEST(LogLocationScreen, TwelveCharacterNameIsTakenInUpperCase) {
@@ -133,7 +133,7 @@ TEST(LogLocationScreen, ChangeTakesBackWhatWasTypedOnlyWhenNothingWasChangedBefo
 
 TEST(LogLocationScreen, KeepingWhatIsShownCountsAsAChangeEvenWhenNothingDiffers) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.usageLogPath = "C:\\TELIX"}));
+  s.file("SETUP.FLG", SetupFile({.usageLogPath = "C:\\TELIX"}));
   const std::string before = s.readFile("SETUP.FLG");
   Outcome out = s.keys("31\r\r\r\r").run();
   EXPECT_EQ(out.row(9), "Save new configuration? (Y/n)") << out.text();

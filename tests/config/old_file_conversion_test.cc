@@ -7,20 +7,20 @@
 
 #include "base/host_error.h"
 #include "config/setup_fixture.h"
+#include "support/log_fixture.h"
 #include "support/on_screen.h"
 #include "support/scenario.h"
-#include "update/log_fixture.h"
 
 namespace fl::test {
 namespace {
 
 const std::vector<std::string> kOldNames = {"zoo.gif", "ALPHA.ZIP", "zoo.gif", "Mid.Txt"};
 
-void prepare(Scenario& s, const SetupValues& setup = {}) { prepareConversion(s, kOldNames, setup); }
+void Prepare(Scenario& s, const SetupValues& setup = {}) { PrepareConversion(s, kOldNames, setup); }
 
 TEST(OldFileConversion, AsksForTheOldFileAndAbortsToTheSetupMenu) {
   Scenario s;
-  prepare(s);
+  Prepare(s);
   Outcome out = s.keys("35").run();
   EXPECT_EQ(out.rows(1, 5), (std::vector<std::string>{
                                 "Reconfigure an old data file",
@@ -46,9 +46,9 @@ TEST(OldFileConversion, WritesTheNamesAsReadToBothLists) {
     const char* keys;  // after "35"
     std::string oldFileName, contents;
   } cases[] = {
-      {"\r", "FTLG.FLG", oldDataFile(kOldNames)},  // the default name, in any case
-      {"ftlg.flg\r", "FTLG.FLG", oldDataFile(kOldNames)},
-      {"old\\v15.dat\r", "OLD/V15.DAT", oldDataFile(kOldNames)},
+      {"\r", "FTLG.FLG", OldDataFile(kOldNames)},  // the default name, in any case
+      {"ftlg.flg\r", "FTLG.FLG", OldDataFile(kOldNames)},
+      {"old\\v15.dat\r", "OLD/V15.DAT", OldDataFile(kOldNames)},
       {"cr.dat\r", "CR.DAT", "old\r 4 \rzoo.gif\rALPHA.ZIP\rzoo.gif\rMid.Txt\r"},  // CR alone
       {"quoted.dat\r", "QUOTED.DAT",
        "\"old, quoted\"\r\n4\r\nzoo.gif\r\nALPHA.ZIP\r\n"
@@ -56,12 +56,12 @@ TEST(OldFileConversion, WritesTheNamesAsReadToBothLists) {
   };
   for (const Case& c : cases) {
     Scenario s;
-    prepare(s);
+    Prepare(s);
     s.file(c.oldFileName, c.contents);
     Outcome out = s.keys(std::string("35") + c.keys).run();
     std::string at = std::string(c.keys) + "\n" + out.text();
     EXPECT_EQ(out.row(17), kSetupMenuPrompt) << at;  // back on the menu, no message
-    EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile({0, 0}, kOldNames)) << at;
+    EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile({0, 0}, kOldNames)) << at;
     EXPECT_EQ(s.readFile("EXTEN.FLG"), s.readFile("ALPHA.FLG")) << at;
     EXPECT_EQ(s.readFile(c.oldFileName), c.contents) << at;
     EXPECT_FALSE(s.hasFile("ALPHA.BAK")) << at;  // back-ups are off
@@ -73,25 +73,25 @@ TEST(OldFileConversion, WritesTheNamesAsReadToBothLists) {
 // after the lists are next merged.
 TEST(OldFileConversion, ANameThatHoldsACommaStaysOneName) {
   Scenario s;
-  prepare(s);
-  s.file("FTLG.FLG", crlf({"old", " 3 ", "\"A,B.ZIP\"", "\" LEAD.ARC\"", "Z.GIF"}));
+  Prepare(s);
+  s.file("FTLG.FLG", Crlf({"old", " 3 ", "\"A,B.ZIP\"", "\" LEAD.ARC\"", "Z.GIF"}));
   s.keys("35\r").run();
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), crlf({"Fetchledger v2.4", " 0 ", " 0 ", " 3 ", "\"A,B.ZIP\"",
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), Crlf({"Fetchledger v2.4", " 0 ", " 0 ", " 3 ", "\"A,B.ZIP\"",
                                            "\" LEAD.ARC\"", "Z.GIF"}));
   Outcome shown = s.keys("\r2y").run();
   EXPECT_EQ(shown.rows(3, 6),
             (std::vector<std::string>{"1   A,B.ZIP", "2    LEAD.ARC", "3   Z.GIF", ""}));
 
   s.keys("x4m.zip\r\ry").run();  // a name typed by hand, merged in
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), crlf({"Fetchledger v2.4", " 0 ", " 0 ", " 4 ", "\" LEAD.ARC\"",
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), Crlf({"Fetchledger v2.4", " 0 ", " 0 ", " 4 ", "\" LEAD.ARC\"",
                                            "\"A,B.ZIP\"", "M.ZIP", "Z.GIF"}));
 }
 
 TEST(OldFileConversion, FileAlreadyInTheCurrentFormatIsNotConverted) {
   for (std::string name : {"alpha.flg", "NEWER.FLG"}) {
     Scenario s;
-    prepare(s);
-    s.file("NEWER.FLG", dataFile({}, {"X.ZIP"}, "Fetchledger v2.9"));
+    Prepare(s);
+    s.file("NEWER.FLG", DataFile({}, {"X.ZIP"}, "Fetchledger v2.9"));
     Outcome out = s.keys("35" + name + "\r").run();
     EXPECT_EQ(out.rows(1, 6), (std::vector<std::string>{
                                   "",
@@ -122,12 +122,12 @@ TEST(OldFileConversion, OldFileMustFitTheCapacity) {
   };
   for (const Case& c : cases) {
     Scenario s;
-    prepare(s, {.maxRecords = "100"});
-    s.file("FTLG.FLG", oldDataFile(sampleNames(c.names)));
+    Prepare(s, {.maxRecords = "100"});
+    s.file("FTLG.FLG", OldDataFile(SampleNames(c.names)));
     Outcome out = s.keys("3" + c.before + "5\r").run();
     std::string at = std::to_string(c.names) + " names after '" + c.before + "'\n" + out.text();
     if (c.converted) {
-      EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile({0, 0}, sampleNames(c.names))) << at;
+      EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile({0, 0}, SampleNames(c.names))) << at;
       continue;
     }
     EXPECT_EQ(out.rows(4, 7),
@@ -145,13 +145,13 @@ TEST(OldFileConversion, OldFileMustFitTheCapacity) {
 // early, or whose count is no whole number, is fatal and leaves the lists.
 TEST(OldFileConversion, DamagedOldFileIsFatalAndChangesNothing) {
   const std::string cases[] = {
-      oldDataFile({"A.ZIP", "B.ZIP"}, " 3 "), oldDataFile({"A.ZIP", "B.ZIP"}, " 2.5 "),
-      oldDataFile({"A.ZIP"}, " -1 "),         oldDataFile({"A.ZIP"}, "many"),
-      crlf({"FTLG data file v1.5"}),
+      OldDataFile({"A.ZIP", "B.ZIP"}, " 3 "), OldDataFile({"A.ZIP", "B.ZIP"}, " 2.5 "),
+      OldDataFile({"A.ZIP"}, " -1 "),         OldDataFile({"A.ZIP"}, "many"),
+      Crlf({"FTLG data file v1.5"}),
   };
   for (const std::string& contents : cases) {
     Scenario s;
-    prepare(s, {.backupBeforeUpdate = "YES", .askBackupName = "no"});
+    Prepare(s, {.backupBeforeUpdate = "YES", .askBackupName = "no"});
     s.file("FTLG.FLG", contents);
     Outcome out = s.keys("35\r").run();
     EXPECT_EQ(out.status, 1) << contents << out.text();
@@ -168,7 +168,7 @@ TEST(OldFileConversion, DamagedOldFileIsFatalAndChangesNothing) {
 // main menu, not the setup menu.
 TEST(OldFileConversion, OldFileThatCannotBeOpenedIsAskedForAgain) {
   Scenario s;
-  prepare(s);
+  Prepare(s);
   Outcome out = s.keys("35nofile.flg\r").run();
   EXPECT_EQ(out.bells, 1);
   EXPECT_EQ(out.rows(3, 12), (std::vector<std::string>{
@@ -201,20 +201,20 @@ TEST(OldFileConversion, OldFileThatCannotBeOpenedIsAskedForAgain) {
   };
   for (const Case& c : cases) {
     Scenario t;
-    prepare(t);
-    t.file("OLD.DAT", oldDataFile(kOldNames));
+    Prepare(t);
+    t.file("OLD.DAT", OldDataFile(kOldNames));
     Outcome end = t.keys("35nofile.flg\r" + c.keys).run();
     std::string at = c.keys + "\n" + end.text();
     EXPECT_EQ(end.bells, c.bells) << at;
     EXPECT_EQ(c.lastPrompt == kSetupMenuPrompt ? end.row(17) : end.row(22), c.lastPrompt) << at;
-    EXPECT_EQ(t.readFile("ALPHA.FLG"), c.converted ? dataFile({0, 0}, kOldNames) : kAlphaBefore)
+    EXPECT_EQ(t.readFile("ALPHA.FLG"), c.converted ? DataFile({0, 0}, kOldNames) : kAlphaBefore)
         << at;
   }
 }
 
 TEST(OldFileConversion, OldFileNameTheSystemRefusesIsAskedForAgain) {
   Scenario s;
-  prepare(s);
+  Prepare(s);
   Outcome out = s.keys("35a<b\r").run();
   EXPECT_EQ(out.rows(5, 10), (std::vector<std::string>{
                                  "",
@@ -228,12 +228,12 @@ TEST(OldFileConversion, OldFileNameTheSystemRefusesIsAskedForAgain) {
   EXPECT_EQ(out.cursorColumn(), 37);
   Outcome end = s.keys("35a<b\r\r").run();
   EXPECT_EQ(end.row(17), kSetupMenuPrompt) << end.text();
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile({0, 0}, kOldNames));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile({0, 0}, kOldNames));
 }
 
 TEST(OldFileConversion, CapacityNoMemoryCanHoldIsOutOfMemory) {
   Scenario s;
-  prepare(s, {.maxRecords = "3000000000"});
+  Prepare(s, {.maxRecords = "3000000000"});
   Outcome out = s.keys("35\r").run();
   EXPECT_EQ(out.row(6), "ERROR: Out of memory.") << out.text();
   EXPECT_EQ(out.row(19), "Hit any key:") << out.text();
@@ -244,8 +244,8 @@ TEST(OldFileConversion, CapacityNoMemoryCanHoldIsOutOfMemory) {
 
 TEST(OldFileConversion, FullDiskWhileWritingKeepsTheOldLists) {
   Scenario s;
-  prepare(s);
-  s.file("FTLG.FLG", oldDataFile(sampleNames(50)));
+  Prepare(s);
+  s.file("FTLG.FLG", OldDataFile(SampleNames(50)));
   s.diskFullAfter(s.folder().size() + 2 + 100);  // CURDIR.FLG, then part of ALPHA.FLG
   Outcome out = s.keys("35\r").run();
   EXPECT_EQ(out.rows(4, 10), (std::vector<std::string>{
@@ -266,8 +266,8 @@ TEST(OldFileConversion, FullDiskWhileWritingKeepsTheOldLists) {
 TEST(OldFileConversion, CopyToTheExtensionListOnAFullDiskLeavesItWhole) {
   StepOnScreen s("\r");
   s.writeFile("ALPHA.FLG", kAlphaBefore).writeFile("EXTEN.FLG", kExtenBefore);
-  s.writeFile("FTLG.FLG", oldDataFile(kOldNames));
-  const std::string converted = dataFile({0, 0}, kOldNames);
+  s.writeFile("FTLG.FLG", OldDataFile(kOldNames));
+  const std::string converted = DataFile({0, 0}, kOldNames);
   s.files().diskFullAfter(converted.size() + 10);
   EXPECT_EQ(ConvertOldDataFile(s.services(), s.settings), ConversionEnd::BackToSetup);
   EXPECT_EQ(s.readFile("ALPHA.FLG"), converted);
@@ -281,38 +281,38 @@ TEST(OldFileConversion, CopyToTheExtensionListOnAFullDiskLeavesItWhole) {
 // Every conversion starts from an empty list of its own.
 TEST(OldFileConversion, SecondConversionInOneVisitStartsAfresh) {
   Scenario s;
-  prepare(s);
-  s.file("SHORT.DAT", oldDataFile({"ONLY.ZIP"}));
+  Prepare(s);
+  s.file("SHORT.DAT", OldDataFile({"ONLY.ZIP"}));
   s.keys("35\r5short.dat\r").run();
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile({0, 0}, {"ONLY.ZIP"}));
-  EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile({0, 0}, {"ONLY.ZIP"}));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile({0, 0}, {"ONLY.ZIP"}));
+  EXPECT_EQ(s.readFile("EXTEN.FLG"), DataFile({0, 0}, {"ONLY.ZIP"}));
 }
 
 // A converted list keeps the old file's order, case and duplicates; the next
 // update still records its new names and cleans the lists.
 TEST(OldFileConversion, UpdateAfterAConversionRecordsItsNewNames) {
   Scenario s;
-  prepare(s);
+  Prepare(s);
   LogBuilder log("93-04-15");
   log.others(1).batch({"NEW.ZIP"}).others(3);
   s.file("TELIX.USE", log.text());
   s.keys("35\r\r").run();
-  ASSERT_EQ(s.readFile("EXTEN.FLG"), dataFile({0, 0}, kOldNames));
+  ASSERT_EQ(s.readFile("EXTEN.FLG"), DataFile({0, 0}, kOldNames));
 
   s.keys("1").run();
   EXPECT_EQ(s.readFile("ALPHA.FLG"),
-            dataFile({930415, 2}, {"ALPHA.ZIP", "Mid.Txt", "NEW.ZIP", "zoo.gif"}));
+            DataFile({930415, 2}, {"ALPHA.ZIP", "Mid.Txt", "NEW.ZIP", "zoo.gif"}));
   EXPECT_EQ(s.readFile("EXTEN.FLG"),
-            dataFile({930415, 2}, {"Mid.Txt", "ALPHA.ZIP", "NEW.ZIP", "zoo.gif"}));
+            DataFile({930415, 2}, {"Mid.Txt", "ALPHA.ZIP", "NEW.ZIP", "zoo.gif"}));
 }
 
 // Back on the menu a failure reports as the menu's do, without the
 // conversion's extra empty line.
 TEST(OldFileConversion, MenuFailuresAfterAConversionOpenAsBefore) {
   Scenario s;
-  prepare(s);
-  s.file("FTLG.FLG", oldDataFile({"A"}));
-  const std::size_t converted = dataFile({0, 0}, {"A"}).size();
+  Prepare(s);
+  s.file("FTLG.FLG", OldDataFile({"A"}));
+  const std::size_t converted = DataFile({0, 0}, {"A"}).size();
   s.diskFullAfter(s.folder().size() + 2 + 2 * converted + 10);  // the save finds the disk full
   Outcome out = s.keys("35\r6").run();
   EXPECT_EQ(out.row(17), kSetupMenuPrompt + " 6") << out.text();

@@ -60,7 +60,7 @@ TEST(SetupMenu, BackupRowSaysWhereTheBackupNameComesFrom) {
   };
   for (const Case& c : cases) {
     Scenario s;
-    s.file("SETUP.FLG", setupFile({.backupBeforeUpdate = c.backup, .askBackupName = c.askName}));
+    s.file("SETUP.FLG", SetupFile({.backupBeforeUpdate = c.backup, .askBackupName = c.askName}));
     Outcome out = s.keys("3").run();
     EXPECT_EQ(out.row(10), "4. Back-up old data before update:    " + c.shown)
         << c.backup << " " << c.askName;
@@ -77,7 +77,7 @@ TEST(SetupMenu, TurningBackupsOnAsksHowTheirNameIsChosen) {
   };
   for (const Case& c : cases) {
     Scenario s;
-    s.file("SETUP.FLG", setupFile({.askBackupName = c.askNameBefore}));
+    s.file("SETUP.FLG", SetupFile({.askBackupName = c.askNameBefore}));
     Outcome out = s.keys("34" + c.answer + "\r").run();
     std::string at = "answer '" + c.answer + "'\n" + out.text();
     ASSERT_GE(out.frames.size(), 3u) << at;
@@ -89,7 +89,7 @@ TEST(SetupMenu, TurningBackupsOnAsksHowTheirNameIsChosen) {
         << at;
 
     s.keys("34" + c.answer + "\r6").run();
-    EXPECT_EQ(s.readFile("SETUP.FLG"), setupFile({.usageLogPath = s.folder(),
+    EXPECT_EQ(s.readFile("SETUP.FLG"), SetupFile({.usageLogPath = s.folder(),
                                                   .backupBeforeUpdate = "YES",
                                                   .askBackupName = c.savedAskName}))
         << at;
@@ -99,12 +99,12 @@ TEST(SetupMenu, TurningBackupsOnAsksHowTheirNameIsChosen) {
 TEST(SetupMenu, TurningBackupsOffKeepsHowTheirNameIsChosen) {
   for (std::string askName : {"yes", "no"}) {
     Scenario s;
-    s.file("SETUP.FLG", setupFile({.backupBeforeUpdate = "YES", .askBackupName = askName}));
+    s.file("SETUP.FLG", SetupFile({.backupBeforeUpdate = "YES", .askBackupName = askName}));
     Outcome out = s.keys("34").run();
     EXPECT_EQ(out.row(10), "4. Back-up old data before update:    NO") << askName;
     EXPECT_EQ(out.row(18), "") << askName;  // no question
     s.keys("346").run();
-    EXPECT_EQ(s.readFile("SETUP.FLG"), setupFile({.usageLogPath = s.folder(),
+    EXPECT_EQ(s.readFile("SETUP.FLG"), SetupFile({.usageLogPath = s.folder(),
                                                   .backupBeforeUpdate = "NO",
                                                   .askBackupName = askName}));
   }
@@ -112,7 +112,7 @@ TEST(SetupMenu, TurningBackupsOffKeepsHowTheirNameIsChosen) {
 
 TEST(SetupMenu, SortSwitchTogglesBetweenItsTwoSpellings) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.sortByExtension = "enabled"}));  // not exactly ENABLED: off
+  s.file("SETUP.FLG", SetupFile({.sortByExtension = "enabled"}));  // not exactly ENABLED: off
   Outcome first = s.keys("3").run();
   EXPECT_EQ(first.row(9), "3. Sort-by-file-extension feature:    DISABLED");
   Outcome once = s.keys("33").run();
@@ -128,7 +128,7 @@ TEST(SetupMenu, KeysSevenToNineRedrawWithoutLearningTheDirectoryAgain) {
   ConfigurationSetup(s.services(), s.settings);
   EXPECT_EQ(s.files().count(FileOperation::Write, "curdir.flg"), 1);
   ASSERT_EQ(s.waits.size(), 4u);
-  for (const Frame& menu : s.waits) EXPECT_EQ(textOf(menu.screen), textOf(s.waits[0].screen));
+  for (const Frame& menu : s.waits) EXPECT_EQ(TextOf(menu.screen), TextOf(s.waits[0].screen));
   EXPECT_EQ(s.waits[0].screen.row(17), kSetupMenuPrompt);
 }
 
@@ -156,7 +156,7 @@ TEST(SetupMenu, LeavingAsksToSaveOnlyAfterAChange) {
     }
     EXPECT_EQ(questions, c.questions) << at;
     const bool toggledOnce = std::string(c.keys).find("33") == std::string::npos;
-    std::string saved = setupFile(
+    std::string saved = SetupFile(
         {.usageLogPath = s.folder(), .sortByExtension = toggledOnce ? "DISABLED" : "ENABLED"});
     EXPECT_EQ(s.readFile("SETUP.FLG"), c.saved ? saved : before) << at;
   }

@@ -9,7 +9,7 @@
 namespace fl {
 namespace {
 
-void write(Screen& s, const std::string& text) {
+void Write(Screen& s, const std::string& text) {
   for (char c : text) s.put(static_cast<unsigned char>(c));
 }
 
@@ -24,7 +24,7 @@ TEST(Screen, StartsBlankWithTheCursorHome) {
 TEST(Screen, WritesAtTheCursorAndAdvances) {
   Screen s;
   s.locate(3, 5);
-  write(s, "ab");
+  Write(s, "ab");
   EXPECT_EQ(s.row(3), "    ab");
   EXPECT_EQ(s.cursorRow(), 3);
   EXPECT_EQ(s.cursorColumn(), 7);
@@ -34,11 +34,11 @@ TEST(Screen, WritesAtTheCursorAndAdvances) {
 TEST(Screen, ColumnEightyLeavesTheWrapPending) {
   Screen s;
   s.locate(4, 79);
-  write(s, "xy");
+  Write(s, "xy");
   EXPECT_TRUE(s.wrapPending());
   EXPECT_EQ(s.cursorRow(), 4);
   EXPECT_EQ(s.cursorColumn(), 81);
-  write(s, "z");
+  Write(s, "z");
   EXPECT_FALSE(s.wrapPending());
   EXPECT_EQ(s.row(4), std::string(78, ' ') + "xy");
   EXPECT_EQ(s.row(5), "z");
@@ -48,7 +48,7 @@ TEST(Screen, ColumnEightyLeavesTheWrapPending) {
 TEST(Screen, NewLineAfterColumnEightyMovesOneRowOnly) {
   Screen s;
   s.locate(4, 80);
-  write(s, "x");
+  Write(s, "x");
   s.newLine();
   EXPECT_EQ(s.cursorRow(), 5);
   EXPECT_EQ(s.cursorColumn(), 1);
@@ -59,17 +59,17 @@ TEST(Screen, NewLineAfterColumnEightyMovesOneRowOnly) {
 TEST(Screen, LocateAndClearCancelThePendingWrap) {
   Screen s;
   s.locate(2, 80);
-  write(s, "x");
+  Write(s, "x");
   s.locate(7, 10);
-  write(s, "y");
+  Write(s, "y");
   EXPECT_EQ(s.cell(7, 10).ch, 'y');
   EXPECT_EQ(s.row(3), "");
 
   s.locate(2, 80);
-  write(s, "x");
+  Write(s, "x");
   s.clear();
   EXPECT_FALSE(s.wrapPending());
-  write(s, "z");
+  Write(s, "z");
   EXPECT_EQ(s.row(1), "z");
   EXPECT_EQ(s.row(2), "");
 }
@@ -88,7 +88,7 @@ TEST(Screen, ScrollsUpWhenOutputMovesBelowTheLastRow) {
   Screen s;
   for (int r = 1; r <= Screen::kRows; ++r) {
     s.locate(r, 1);
-    write(s, "row " + std::to_string(r));
+    Write(s, "row " + std::to_string(r));
   }
   s.newLine();
   EXPECT_EQ(s.cursorRow(), 25);
@@ -101,11 +101,11 @@ TEST(Screen, ScrollsUpWhenOutputMovesBelowTheLastRow) {
 TEST(Screen, BottomRightCornerScrollsOnlyWithTheNextCharacter) {
   Screen s;
   s.locate(1, 1);
-  write(s, "top");
+  Write(s, "top");
   s.locate(25, 80);
-  write(s, "x");
+  Write(s, "x");
   EXPECT_EQ(s.row(1), "top");  // not scrolled yet
-  write(s, "y");
+  Write(s, "y");
   EXPECT_EQ(s.row(24), std::string(79, ' ') + "x");
   EXPECT_EQ(s.row(25), "y");
   EXPECT_EQ(s.cursorRow(), 25);
@@ -115,9 +115,9 @@ TEST(Screen, BottomRightCornerScrollsOnlyWithTheNextCharacter) {
 TEST(Screen, ReverseVideoMarksTheCellsWrittenInIt) {
   Screen s;
   s.setVideo(Video::Reverse);
-  write(s, " Title ");
+  Write(s, " Title ");
   s.setVideo(Video::Normal);
-  write(s, "after");
+  Write(s, "after");
   EXPECT_EQ(s.row(1), " Title after");
   EXPECT_EQ(s.reverseMask(1), "#######");
   EXPECT_TRUE(s.cell(1, 1).reverse);
@@ -128,7 +128,7 @@ TEST(Screen, ClearBlanksEveryCellInNormalVideo) {
   Screen s;
   s.setVideo(Video::Reverse);
   s.locate(10, 10);
-  write(s, "text");
+  Write(s, "text");
   s.clear();
   EXPECT_EQ(s.row(10), "");
   EXPECT_EQ(s.reverseMask(10), "");
@@ -139,7 +139,7 @@ TEST(Screen, ClearBlanksEveryCellInNormalVideo) {
 TEST(Screen, RowsKeepLeadingBlanksAndDropTrailingOnes) {
   Screen s;
   s.locate(1, 3);
-  write(s, "a  ");
+  Write(s, "a  ");
   EXPECT_EQ(s.row(1), "  a");
 }
 

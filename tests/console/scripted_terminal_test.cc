@@ -62,7 +62,7 @@ TEST(ScriptedTerminal, ProgramEndRecordsAnEndFrame) {
   EXPECT_EQ(t.lastFrame().screen, s);
 }
 
-std::string blankLines(int count) { return std::string(count, '\n'); }
+std::string BlankLines(int count) { return std::string(count, '\n'); }
 
 TEST(FormatFrame, HeaderRowsAndReverseMasks) {
   Frame frame;
@@ -73,19 +73,19 @@ TEST(FormatFrame, HeaderRowsAndReverseMasks) {
   frame.screen.setVideo(Video::Normal);
   frame.screen.locate(3, 4);
   for (char c : std::string("ab  ")) frame.screen.put(static_cast<unsigned char>(c));
-  EXPECT_EQ(formatFrame(7, frame),
+  EXPECT_EQ(FormatFrame(7, frame),
             "=== frame 7 wait=line cursor=3,8 bells=2\n"
             " T\n\n   ab\n" +
-                blankLines(22) + "--- reverse\n###\n" + blankLines(24));
+                BlankLines(22) + "--- reverse\n###\n" + BlankLines(24));
 }
 
 TEST(FormatFrame, KindsAndPendingWrap) {
   Frame frame;
   frame.screen.locate(2, 80);
   frame.screen.put('x');
-  EXPECT_EQ(formatFrame(1, frame).substr(0, 40), "=== frame 1 wait=key cursor=2,81 bells=0");
+  EXPECT_EQ(FormatFrame(1, frame).substr(0, 40), "=== frame 1 wait=key cursor=2,81 bells=0");
   frame.ended = true;
-  EXPECT_EQ(formatFrame(2, frame).substr(0, 40), "=== frame 2 wait=end cursor=2,81 bells=0");
+  EXPECT_EQ(FormatFrame(2, frame).substr(0, 40), "=== frame 2 wait=end cursor=2,81 bells=0");
 }
 
 }  // namespace

@@ -14,11 +14,11 @@
 namespace fl {
 namespace {
 
-using test::dataFile;
+using test::DataFile;
 using test::Outcome;
-using test::sampleNames;
+using test::SampleNames;
 using test::Scenario;
-using test::setupFile;
+using test::SetupFile;
 using test::SetupValues;
 
 const LastEntryStamp kAlphaStamp{930415, 103015};
@@ -31,20 +31,20 @@ const std::string kAlphaEnd =
     "End of alphabetical list.  (M)ain Menu, or any other key for extension list:";
 const std::string kMainMenuTitle = " Fetchledger, Version 2.4";
 
-std::string setup(const std::string& sortByExtension, const std::string& maxRecords = "1000") {
+std::string SetupWith(const std::string& sortByExtension, const std::string& maxRecords = "1000") {
   SetupValues values;
   values.sortByExtension = sortByExtension;
   values.maxRecords = maxRecords;
-  return setupFile(values);
+  return SetupFile(values);
 }
 
 // Names in the extension list's order are not needed here; any other names
 // show which file a page came from.
-std::vector<std::string> extensionNames(int count) {
-  return test::numberedNames("EXT", count, 5, "ARC");
+std::vector<std::string> ExtensionNames(int count) {
+  return test::NumberedNames("EXT", count, 5, "ARC");
 }
 
-bool rowsEmpty(const Screen& screen, int first, int last) {
+bool RowsEmpty(const Screen& screen, int first, int last) {
   for (int r = first; r <= last; ++r) {
     if (!screen.row(r).empty()) return false;
   }
@@ -53,11 +53,12 @@ bool rowsEmpty(const Screen& screen, int first, int last) {
 
 TEST(DataDisplayQuestions, TitleAndQuestionWhenTheExtensionListIsKept) {
   Scenario s;
-  s.file("SETUP.FLG", setup("ENABLED")).file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)));
+  s.file("SETUP.FLG", SetupWith("ENABLED"))
+      .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(3)));
   Outcome out = s.keys("2").run();
   EXPECT_EQ(out.row(1), " Fetchledger Data Display");
   EXPECT_EQ(out.reverse(1), std::string(26, '#'));
-  EXPECT_TRUE(rowsEmpty(out.screen, 2, 5));
+  EXPECT_TRUE(RowsEmpty(out.screen, 2, 5));
   EXPECT_EQ(out.row(6), "View the contents of alphabetical list? (Y/n)");
   EXPECT_EQ(out.reverse(6), "");
   EXPECT_EQ(out.cursorRow(), 6);
@@ -66,19 +67,20 @@ TEST(DataDisplayQuestions, TitleAndQuestionWhenTheExtensionListIsKept) {
 
 TEST(DataDisplayQuestions, LowerCaseNAsksAboutTheExtensionListAndEchoesUpperCase) {
   Scenario s;
-  s.file("SETUP.FLG", setup("ENABLED")).file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)));
+  s.file("SETUP.FLG", SetupWith("ENABLED"))
+      .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(3)));
   Outcome out = s.keys("2n").run();
   EXPECT_EQ(out.row(6), "View the contents of alphabetical list? (Y/n) N");
-  EXPECT_TRUE(rowsEmpty(out.screen, 7, 8));
+  EXPECT_TRUE(RowsEmpty(out.screen, 7, 8));
   EXPECT_EQ(out.row(9), "View the contents of extension list? (Y/n)");
   EXPECT_EQ(out.cursorColumn(), 44);
 }
 
 TEST(DataDisplayQuestions, YesToTheExtensionQuestionShowsEXTENWithItsOwnStamp) {
   Scenario s;
-  s.file("SETUP.FLG", setup("ENABLED"))
-      .file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)))
-      .file("EXTEN.FLG", dataFile(kExtenStamp, extensionNames(2)));
+  s.file("SETUP.FLG", SetupWith("ENABLED"))
+      .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(3)))
+      .file("EXTEN.FLG", DataFile(kExtenStamp, ExtensionNames(2)));
   Outcome out = s.keys("2ny").run();
   EXPECT_EQ(out.row(1), kExtenHeader);
   EXPECT_EQ(out.row(3), "1   EXT00001.ARC");
@@ -88,7 +90,8 @@ TEST(DataDisplayQuestions, YesToTheExtensionQuestionShowsEXTENWithItsOwnStamp) {
 
 TEST(DataDisplayQuestions, NToBothQuestionsReturnsToTheMenu) {
   Scenario s;
-  s.file("SETUP.FLG", setup("ENABLED")).file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)));
+  s.file("SETUP.FLG", SetupWith("ENABLED"))
+      .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(3)));
   Outcome out = s.keys("2nn").run();
   EXPECT_EQ(out.row(1).substr(0, kMainMenuTitle.size()), kMainMenuTitle);
   ASSERT_EQ(out.frames.size(), 3u);
@@ -98,7 +101,8 @@ TEST(DataDisplayQuestions, NToBothQuestionsReturnsToTheMenu) {
 TEST(DataDisplayQuestions, EnterAndOtherKeysMeanYes) {
   for (std::string key : {"\r", "Y", "x", " "}) {
     Scenario s;
-    s.file("SETUP.FLG", setup("ENABLED")).file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)));
+    s.file("SETUP.FLG", SetupWith("ENABLED"))
+        .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(3)));
     Outcome out = s.keys("2" + key).run();
     EXPECT_EQ(out.row(1), kAlphaHeader) << "key " << int(key[0]);
     EXPECT_EQ(out.row(5), "3   NAME0003.ZIP") << "key " << int(key[0]);
@@ -107,7 +111,8 @@ TEST(DataDisplayQuestions, EnterAndOtherKeysMeanYes) {
 
 TEST(DataDisplayQuestions, NoQuestionFromTheMenuWhenOnlyTheAlphabeticalListIsKept) {
   Scenario s;
-  s.file("SETUP.FLG", setup("DISABLED")).file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)));
+  s.file("SETUP.FLG", SetupWith("DISABLED"))
+      .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(3)));
   Outcome out = s.keys("2").run();
   EXPECT_EQ(out.row(1), kAlphaHeader);
   EXPECT_EQ(out.reverse(1), "");
@@ -119,18 +124,19 @@ TEST(DataDisplayQuestions, NoQuestionFromTheMenuWhenOnlyTheAlphabeticalListIsKep
 
 TEST(DataDisplayPages, EmptyListShowsTheHeaderAndTheEndPromptAtOnce) {
   Scenario s;
-  s.file("SETUP.FLG", setup("ENABLED")).file("ALPHA.FLG", dataFile({0, 0}, {}));
+  s.file("SETUP.FLG", SetupWith("ENABLED")).file("ALPHA.FLG", DataFile({0, 0}, {}));
   Outcome out = s.keys("2y").run();
   EXPECT_EQ(out.row(1),
             "Fetchledger 2.4" + std::string(26, ' ') + "Date of last entry: - 0-0 at 12:00 a.m.");
-  EXPECT_TRUE(rowsEmpty(out.screen, 2, 23));
+  EXPECT_TRUE(RowsEmpty(out.screen, 2, 23));
   EXPECT_EQ(out.row(24), kAlphaEnd);
   EXPECT_EQ(out.cursorColumn(), static_cast<int>(kAlphaEnd.size()) + 2);
 }
 
 TEST(DataDisplayPages, EightyNamesFillOnePageWithoutCountOrPagePrompt) {
   Scenario s;
-  s.file("SETUP.FLG", setup("ENABLED")).file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(80)));
+  s.file("SETUP.FLG", SetupWith("ENABLED"))
+      .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(80)));
   Outcome out = s.keys("2y").run();
   EXPECT_EQ(out.row(1), kAlphaHeader);
   EXPECT_EQ(out.row(2), "");
@@ -147,7 +153,8 @@ TEST(DataDisplayPages, EightyNamesFillOnePageWithoutCountOrPagePrompt) {
 
 TEST(DataDisplayPages, EightyOneNamesBreakThePageWithTheCountText) {
   Scenario s;
-  s.file("SETUP.FLG", setup("ENABLED")).file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(81)));
+  s.file("SETUP.FLG", SetupWith("ENABLED"))
+      .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(81)));
   Outcome out = s.keys("2y ").run();
   ASSERT_EQ(out.frames.size(), 3u) << out.text();
   const Screen& pageBreak = out.frames[2].screen;
@@ -162,7 +169,7 @@ TEST(DataDisplayPages, EightyOneNamesBreakThePageWithTheCountText) {
   // The next page holds name 81 alone, under the same header.
   EXPECT_EQ(out.row(1), kAlphaHeader);
   EXPECT_EQ(out.row(3), "81  NAME0081.ZIP");
-  EXPECT_TRUE(rowsEmpty(out.screen, 4, 23));
+  EXPECT_TRUE(RowsEmpty(out.screen, 4, 23));
   EXPECT_EQ(out.row(24), kAlphaEnd);
 }
 
@@ -171,8 +178,8 @@ TEST(DataDisplayPages, EightyOneNamesBreakThePageWithTheCountText) {
 // without pushing the cursor down two rows.
 TEST(DataDisplayPages, NamesFromOneThousandOnStandOneColumnFurtherRight) {
   Scenario s;
-  s.file("SETUP.FLG", setup("DISABLED", "2000"))
-      .file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(1050)));
+  s.file("SETUP.FLG", SetupWith("DISABLED", "2000"))
+      .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(1050)));
   Outcome out = s.keys("2" + std::string(13, ' ')).run();
   ASSERT_EQ(out.frames.size(), 14u) << out.text();
   const Screen& page13 = out.frames[13].screen;
@@ -189,16 +196,17 @@ TEST(DataDisplayPages, NamesFromOneThousandOnStandOneColumnFurtherRight) {
 
   EXPECT_EQ(out.row(3), "1041 NAME1041.ZIP");
   EXPECT_EQ(out.row(12), "1050 NAME1050.ZIP");
-  EXPECT_TRUE(rowsEmpty(out.screen, 13, 23));
+  EXPECT_TRUE(RowsEmpty(out.screen, 13, 23));
   EXPECT_EQ(out.row(24), "End of alphabetical list.  Hit any key:");
 }
 
 // Five-digit numbers keep a blank before their names, and a name that would run
 // past column 80 in the fourth column is cut there instead of wrapping.
 TEST(DataDisplayPages, FiveDigitNumbersKeepABlankAndTheFourthColumnIsCutAtEighty) {
-  const std::vector<std::string> names = test::numberedNames("F", 10001, 7, "ZIP");
+  const std::vector<std::string> names = test::NumberedNames("F", 10001, 7, "ZIP");
   Scenario s;
-  s.file("SETUP.FLG", setup("DISABLED", "20000")).file("ALPHA.FLG", dataFile(kAlphaStamp, names));
+  s.file("SETUP.FLG", SetupWith("DISABLED", "20000"))
+      .file("ALPHA.FLG", DataFile(kAlphaStamp, names));
   Outcome out = s.keys("2" + std::string(125, ' ')).run();
   ASSERT_EQ(out.frames.size(), 126u) << out.text();
   const Screen& page125 = out.frames[125].screen;
@@ -215,8 +223,8 @@ TEST(DataDisplayPages, FiveDigitNumbersKeepABlankAndTheFourthColumnIsCutAtEighty
 TEST(DataDisplayPrompts, MAtAPageBreakReturnsToTheMenu) {
   for (std::string key : {"m", "M"}) {
     Scenario s;
-    s.file("SETUP.FLG", setup("ENABLED"))
-        .file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(200)));
+    s.file("SETUP.FLG", SetupWith("ENABLED"))
+        .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(200)));
     Outcome out = s.keys("2y" + key).run();
     EXPECT_EQ(out.row(1).substr(0, kMainMenuTitle.size()), kMainMenuTitle) << key;
     EXPECT_EQ(out.frames.size(), 3u) << key;
@@ -226,9 +234,9 @@ TEST(DataDisplayPrompts, MAtAPageBreakReturnsToTheMenu) {
 TEST(DataDisplayPrompts, EAtTheFirstPageBreakSwitchesToTheExtensionList) {
   for (std::string key : {"e", "E"}) {
     Scenario s;
-    s.file("SETUP.FLG", setup("ENABLED"))
-        .file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(200)))
-        .file("EXTEN.FLG", dataFile(kExtenStamp, extensionNames(81)));
+    s.file("SETUP.FLG", SetupWith("ENABLED"))
+        .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(200)))
+        .file("EXTEN.FLG", DataFile(kExtenStamp, ExtensionNames(81)));
     Outcome out = s.keys("2y" + key).run();
     EXPECT_EQ(out.row(1), kExtenHeader) << key;
     EXPECT_EQ(out.row(3),
@@ -245,9 +253,9 @@ TEST(DataDisplayPrompts, EAtTheFirstPageBreakSwitchesToTheExtensionList) {
 
 TEST(DataDisplayPrompts, EAtTheSecondPageBreakOfTheAlphabeticalListStillSwitches) {
   Scenario s;
-  s.file("SETUP.FLG", setup("ENABLED"))
-      .file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(200)))
-      .file("EXTEN.FLG", dataFile(kExtenStamp, extensionNames(5)));
+  s.file("SETUP.FLG", SetupWith("ENABLED"))
+      .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(200)))
+      .file("EXTEN.FLG", DataFile(kExtenStamp, ExtensionNames(5)));
   Outcome out = s.keys("2y E").run();
   ASSERT_EQ(out.frames.size(), 4u);
   EXPECT_EQ(out.frames[3].screen.row(3),
@@ -258,9 +266,9 @@ TEST(DataDisplayPrompts, EAtTheSecondPageBreakOfTheAlphabeticalListStillSwitches
 
 TEST(DataDisplayPrompts, AnyKeyButMAtTheAlphabeticalEndShowsTheExtensionList) {
   Scenario s;
-  s.file("SETUP.FLG", setup("ENABLED"))
-      .file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(2)))
-      .file("EXTEN.FLG", dataFile(kExtenStamp, extensionNames(2)));
+  s.file("SETUP.FLG", SetupWith("ENABLED"))
+      .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(2)))
+      .file("EXTEN.FLG", DataFile(kExtenStamp, ExtensionNames(2)));
   Outcome out = s.keys("2yz").run();
   EXPECT_EQ(out.row(1), kExtenHeader);
   EXPECT_EQ(out.row(4), "2   EXT00002.ARC");
@@ -276,7 +284,8 @@ TEST(DataDisplayPrompts, AnyKeyButMAtTheAlphabeticalEndShowsTheExtensionList) {
 
 TEST(DataDisplayPrompts, WithoutTheExtensionListEIsJustAnotherKey) {
   Scenario s;
-  s.file("SETUP.FLG", setup("DISABLED")).file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(81)));
+  s.file("SETUP.FLG", SetupWith("DISABLED"))
+      .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(81)));
   Outcome out = s.keys("2e").run();
   EXPECT_EQ(out.row(3), "81  NAME0081.ZIP");
   EXPECT_EQ(out.row(24), "End of alphabetical list.  Hit any key:");
@@ -284,7 +293,8 @@ TEST(DataDisplayPrompts, WithoutTheExtensionListEIsJustAnotherKey) {
 
 TEST(DataDisplayFailures, MissingExtensionFileIsReportedAsNotFound) {
   Scenario s;
-  s.file("SETUP.FLG", setup("ENABLED")).file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(2)));
+  s.file("SETUP.FLG", SetupWith("ENABLED"))
+      .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(2)));
   Outcome out = s.keys("2ny").run();
   EXPECT_NE(out.text().find("ERROR: File not found."), std::string::npos) << out.text();
 }
@@ -294,9 +304,9 @@ TEST(DataDisplayFailures, MissingExtensionFileIsReportedAsNotFound) {
 TEST(DataDisplayFailures, ReReadingAListLongerThanTheCapacityIsFatalWithCode9) {
   for (std::string keys : {"2ny", "2yx"}) {
     Scenario s;
-    s.file("SETUP.FLG", setup("ENABLED", "10"))
-        .file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(5)))
-        .file("EXTEN.FLG", dataFile(kExtenStamp, extensionNames(11)));
+    s.file("SETUP.FLG", SetupWith("ENABLED", "10"))
+        .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(5)))
+        .file("EXTEN.FLG", DataFile(kExtenStamp, ExtensionNames(11)));
     Outcome out = s.keys(keys).run();
     EXPECT_EQ(out.status, 1) << keys;
     EXPECT_NE(out.text().find("Error code = 9\n"), std::string::npos) << out.text();
@@ -305,9 +315,9 @@ TEST(DataDisplayFailures, ReReadingAListLongerThanTheCapacityIsFatalWithCode9) {
 
 TEST(DataDisplayFailures, ReReadingAListOfExactlyTheCapacityShowsIt) {
   Scenario s;
-  s.file("SETUP.FLG", setup("ENABLED", "10"))
-      .file("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(5)))
-      .file("EXTEN.FLG", dataFile(kExtenStamp, extensionNames(10)));
+  s.file("SETUP.FLG", SetupWith("ENABLED", "10"))
+      .file("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(5)))
+      .file("EXTEN.FLG", DataFile(kExtenStamp, ExtensionNames(10)));
   Outcome out = s.keys("2ny").run();
   EXPECT_EQ(out.row(12), "10  EXT00010.ARC");
 }
@@ -344,18 +354,18 @@ class DataDisplayAfterARun : public ::testing::Test {
 };
 
 TEST_F(DataDisplayAfterARun, AsksBelowTheRunsOutputAfterOneEmptyLine) {
-  step_.writeFile("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)));
+  step_.writeFile("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(3)));
   Run run = display(true, "");
   EXPECT_FALSE(run.returned);
   const Screen& screen = run.last;
   EXPECT_EQ(screen.row(1), "Sorting 3 records on disk plus 1 new entry alphabetically");
-  EXPECT_TRUE(rowsEmpty(screen, 2, 3));
+  EXPECT_TRUE(RowsEmpty(screen, 2, 3));
   EXPECT_EQ(screen.row(4), "View the contents of alphabetical list? (Y/n)");
   EXPECT_EQ(screen.cursorColumn(), 47);
 }
 
 TEST_F(DataDisplayAfterARun, ShowsTheAlphabeticalListAsOnDisk) {
-  step_.writeFile("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)));
+  step_.writeFile("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(3)));
   Run run = display(true, "y");
   const Screen& page = run.last;
   EXPECT_EQ(page.row(1), kAlphaHeader);
@@ -365,7 +375,7 @@ TEST_F(DataDisplayAfterARun, ShowsTheAlphabeticalListAsOnDisk) {
 }
 
 TEST_F(DataDisplayAfterARun, AsksEvenWithoutTheExtensionListAndNLeaves) {
-  step_.writeFile("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)));
+  step_.writeFile("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(3)));
   Run run = display(false, "n");
   EXPECT_TRUE(run.returned);
   ASSERT_EQ(run.frames.size(), 1u);
@@ -373,8 +383,8 @@ TEST_F(DataDisplayAfterARun, AsksEvenWithoutTheExtensionListAndNLeaves) {
 }
 
 TEST_F(DataDisplayAfterARun, NThenYesShowsTheExtensionList) {
-  step_.writeFile("ALPHA.FLG", dataFile(kAlphaStamp, sampleNames(3)))
-      .writeFile("EXTEN.FLG", dataFile(kExtenStamp, extensionNames(3)));
+  step_.writeFile("ALPHA.FLG", DataFile(kAlphaStamp, SampleNames(3)))
+      .writeFile("EXTEN.FLG", DataFile(kExtenStamp, ExtensionNames(3)));
   Run run = display(true, "Ny");
   ASSERT_EQ(run.frames.size(), 2u);
   EXPECT_EQ(run.frames[1].screen.row(4), "View the contents of alphabetical list? (Y/n) N");

@@ -31,7 +31,7 @@ TEST(PlaceOfName, FollowsTheFourColumnsOfTwentyRows) {
       {123456, 16, 18, 1, 8},
   };
   for (const PlaceCase& c : cases) {
-    NamePlace place = placeOfName(c.k);
+    NamePlace place = PlaceOfName(c.k);
     EXPECT_EQ(place.pagePosition, c.pagePosition) << c.k;
     EXPECT_EQ(place.row, c.row) << c.k;
     EXPECT_EQ(place.numberColumn, c.numberColumn) << c.k;

@@ -60,7 +60,7 @@ TEST(DirectoryListingAid, RecognisesTheThreeKindsAndBuildsTheirCommandLines) {
     TestConsole screen;
     screen.console.printText("before");
     TempFolder folder;
-    auto files = makePosixFiles(folder.path());
+    auto files = MakePosixFiles(folder.path());
     RecordingShell shell;
     Services services(screen.console, *files, shell);
 
@@ -68,7 +68,7 @@ TEST(DirectoryListingAid, RecognisesTheThreeKindsAndBuildsTheirCommandLines) {
 
     if (c.commandLine == nullptr) {
       EXPECT_FALSE(listed);
-      EXPECT_EQ(listingRequestOf(c.typed), ListingRequest::None);
+      EXPECT_EQ(ListingRequestOf(c.typed), ListingRequest::None);
       EXPECT_TRUE(shell.lines.empty());
       EXPECT_EQ(screen.row(1), "before");
       continue;

@@ -10,14 +10,14 @@
 namespace fl::test {
 
 // Each line followed by Enter.
-inline std::string typed(const std::vector<std::string>& lines) {
+inline std::string Typed(const std::vector<std::string>& lines) {
   std::string keys;
   for (const std::string& line : lines) keys += line + "\r";
   return keys;
 }
 
 // Names N001.ZIP, N002.ZIP ... (three digits), count of them.
-inline std::vector<std::string> typedNames(int count) {
+inline std::vector<std::string> TypedNames(int count) {
   std::vector<std::string> names;
   for (int i = 1; i <= count; ++i) {
     std::string digits = std::to_string(i);
@@ -27,7 +27,7 @@ inline std::vector<std::string> typedNames(int count) {
 }
 
 // The names of a data file, without its four header lines.
-inline std::vector<std::string> namesIn(const std::string& file) {
+inline std::vector<std::string> NamesIn(const std::string& file) {
   std::vector<std::string> lines;
   for (std::size_t start = 0; start < file.size();) {
     std::size_t end = file.find("\r\n", start);
@@ -40,7 +40,7 @@ inline std::vector<std::string> namesIn(const std::string& file) {
 }
 
 // The main menu is waiting for a choice.
-inline bool atMainMenu(const Outcome& out) {
+inline bool AtMainMenu(const Outcome& out) {
   return out.row(22) == std::string(32, ' ') + "Enter choice:";
 }
 

@@ -14,10 +14,10 @@ const std::string kChoicesY = "or (M)ore entries, (R)elist, or (A)bort: Y";
 const std::string kCompleted = "Manual entry completed.  Hit any key:";
 
 // Types the names, ends the input and confirms them at the review.
-std::string confirmed(const std::vector<std::string>& names) { return "4" + typed(names) + "\ry"; }
+std::string Confirmed(const std::vector<std::string>& names) { return "4" + Typed(names) + "\ry"; }
 
 // The rows from the review's answer down to the last one written.
-std::vector<std::string> fromAnswer(const Outcome& out) {
+std::vector<std::string> FromAnswer(const Outcome& out) {
   int first = 1;
   while (first < 25 && out.row(first) != kChoicesY) ++first;
   int last = 25;
@@ -27,10 +27,10 @@ std::vector<std::string> fromAnswer(const Outcome& out) {
 
 TEST(HandOver, TypedNamesReachBothListsWithTheStampsTheyHad) {
   Scenario s;
-  s.file("ALPHA.FLG", dataFile(kAlphaStamp, {"A.ARC", "B.ZIP"}));
-  s.file("EXTEN.FLG", dataFile(kExtenStamp, {"A.ARC", "B.ZIP"}));
-  Outcome out = s.keys(confirmed({"c.gif", "a.zip"})).run();
-  EXPECT_EQ(fromAnswer(out), (std::vector<std::string>{
+  s.file("ALPHA.FLG", DataFile(kAlphaStamp, {"A.ARC", "B.ZIP"}));
+  s.file("EXTEN.FLG", DataFile(kExtenStamp, {"A.ARC", "B.ZIP"}));
+  Outcome out = s.keys(Confirmed({"c.gif", "a.zip"})).run();
+  EXPECT_EQ(FromAnswer(out), (std::vector<std::string>{
                                  kChoicesY,
                                  "",
                                  "Sorting 2 records on disk plus 2 new entries alphabetically....",
@@ -44,21 +44,21 @@ TEST(HandOver, TypedNamesReachBothListsWithTheStampsTheyHad) {
                                  kCompleted,
                              }));
   EXPECT_EQ(out.cursorColumn(), static_cast<int>(kCompleted.size()) + 2);
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kAlphaStamp, {"A.ARC", "A.ZIP", "B.ZIP", "C.GIF"}));
-  EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile(kExtenStamp, {"A.ARC", "C.GIF", "A.ZIP", "B.ZIP"}));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kAlphaStamp, {"A.ARC", "A.ZIP", "B.ZIP", "C.GIF"}));
+  EXPECT_EQ(s.readFile("EXTEN.FLG"), DataFile(kExtenStamp, {"A.ARC", "C.GIF", "A.ZIP", "B.ZIP"}));
   EXPECT_FALSE(s.hasFile("TEMP.FLG"));
 
   // Any key goes back to the menu, without the display.
-  s.file("ALPHA.FLG", dataFile(kAlphaStamp, {}));
-  EXPECT_TRUE(atMainMenu(s.keys(confirmed({"c.gif"}) + "x").run()));
+  s.file("ALPHA.FLG", DataFile(kAlphaStamp, {}));
+  EXPECT_TRUE(AtMainMenu(s.keys(Confirmed({"c.gif"}) + "x").run()));
 }
 
 TEST(HandOver, WithoutTheExtensionListOnlyTheAlphabeticalListIsWritten) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.sortByExtension = "DISABLED"}));
-  s.file("ALPHA.FLG", dataFile(kAlphaStamp, {"B.ZIP"}));
-  Outcome out = s.keys(confirmed({"a.zip"})).run();
-  EXPECT_EQ(fromAnswer(out), (std::vector<std::string>{
+  s.file("SETUP.FLG", SetupFile({.sortByExtension = "DISABLED"}));
+  s.file("ALPHA.FLG", DataFile(kAlphaStamp, {"B.ZIP"}));
+  Outcome out = s.keys(Confirmed({"a.zip"})).run();
+  EXPECT_EQ(FromAnswer(out), (std::vector<std::string>{
                                  kChoicesY,
                                  "",
                                  "Sorting 1 records on disk plus 1 new entry alphabetically..",
@@ -67,7 +67,7 @@ TEST(HandOver, WithoutTheExtensionListOnlyTheAlphabeticalListIsWritten) {
                                  "",
                                  kCompleted,
                              }));
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kAlphaStamp, {"A.ZIP", "B.ZIP"}));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kAlphaStamp, {"A.ZIP", "B.ZIP"}));
   EXPECT_FALSE(s.hasFile("EXTEN.FLG"));
   EXPECT_FALSE(s.hasFile("TEMP.FLG"));
 }
@@ -79,52 +79,52 @@ TEST(HandOver, EveryTypedNameRecordedAlreadyWritesNeitherList) {
   } cases[] = {
       {"ENABLED",
        {"Reading EXTEN.FLG", "Sorting 2 records on disk plus 1 new entry by extension..", "",
-        duplicateRow("A.ZIP", 0), "", "No new filenames were encountered.  Hit any key:"}},
+        DuplicateRow("A.ZIP", 0), "", "No new filenames were encountered.  Hit any key:"}},
       {"DISABLED", {"", "There are no new entries.  Hit <Enter>"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sortByExtension);
     Scenario s;
-    s.file("SETUP.FLG", setupFile({.sortByExtension = c.sortByExtension}));
-    const std::string alpha = dataFile(kAlphaStamp, {"A.ZIP", "B.ARC"});
-    const std::string exten = dataFile(kExtenStamp, {"B.ARC", "A.ZIP"});
+    s.file("SETUP.FLG", SetupFile({.sortByExtension = c.sortByExtension}));
+    const std::string alpha = DataFile(kAlphaStamp, {"A.ZIP", "B.ARC"});
+    const std::string exten = DataFile(kExtenStamp, {"B.ARC", "A.ZIP"});
     s.file("ALPHA.FLG", alpha).file("EXTEN.FLG", exten);
-    Outcome out = s.keys(confirmed({"a.zip"})).run();
+    Outcome out = s.keys(Confirmed({"a.zip"})).run();
     std::vector<std::string> expected = {
         kChoicesY,
         "",
         "Sorting 2 records on disk plus 1 new entry alphabetically..",
         "",
-        duplicateRow("A.ZIP", 0),
+        DuplicateRow("A.ZIP", 0),
         ""};
     expected.insert(expected.end(), c.ending.begin(), c.ending.end());
-    EXPECT_EQ(fromAnswer(out), expected);
+    EXPECT_EQ(FromAnswer(out), expected);
     EXPECT_EQ(s.readFile("ALPHA.FLG"), alpha);
     EXPECT_EQ(s.readFile("EXTEN.FLG"), exten);
     EXPECT_FALSE(s.hasFile("TEMP.FLG"));
-    EXPECT_TRUE(atMainMenu(s.keys(confirmed({"a.zip"}) + "\r").run()));
+    EXPECT_TRUE(AtMainMenu(s.keys(Confirmed({"a.zip"}) + "\r").run()));
   }
 }
 
 TEST(HandOver, DuplicatesAlreadyOnDiskDoNotHideATypedName) {
   Scenario s;
-  s.file("ALPHA.FLG", dataFile(kAlphaStamp, {"A.ZIP", "A.ZIP", "B.ZIP"}));
-  s.file("EXTEN.FLG", dataFile(kExtenStamp, {"A.ZIP", "A.ZIP", "B.ZIP"}));
-  Outcome out = s.keys(confirmed({"c.zip"})).run();
+  s.file("ALPHA.FLG", DataFile(kAlphaStamp, {"A.ZIP", "A.ZIP", "B.ZIP"}));
+  s.file("EXTEN.FLG", DataFile(kExtenStamp, {"A.ZIP", "A.ZIP", "B.ZIP"}));
+  Outcome out = s.keys(Confirmed({"c.zip"})).run();
   EXPECT_EQ(out.row(out.cursorRow()), kCompleted) << out.text();
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kAlphaStamp, {"A.ZIP", "B.ZIP", "C.ZIP"}));
-  EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile(kExtenStamp, {"A.ZIP", "B.ZIP", "C.ZIP"}));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kAlphaStamp, {"A.ZIP", "B.ZIP", "C.ZIP"}));
+  EXPECT_EQ(s.readFile("EXTEN.FLG"), DataFile(kExtenStamp, {"A.ZIP", "B.ZIP", "C.ZIP"}));
 }
 
 TEST(HandOver, NamesThatDoNotFitTheExtensionListStopAtTheCapacityScreen) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.maxRecords = "5"}));
+  s.file("SETUP.FLG", SetupFile({.maxRecords = "5"}));
   // The extension list holds more than the alphabetical one: the typed names
   // fit in the one but not in the other.
-  s.file("ALPHA.FLG", dataFile(kAlphaStamp, {"A.ZIP", "B.ZIP", "C.ZIP"}));
-  const std::string exten = dataFile(kExtenStamp, {"A.ZIP", "B.ZIP", "C.ZIP", "D.ZIP", "E.ZIP"});
+  s.file("ALPHA.FLG", DataFile(kAlphaStamp, {"A.ZIP", "B.ZIP", "C.ZIP"}));
+  const std::string exten = DataFile(kExtenStamp, {"A.ZIP", "B.ZIP", "C.ZIP", "D.ZIP", "E.ZIP"});
   s.file("EXTEN.FLG", exten);
-  Outcome out = s.keys(confirmed({"x.zip", "y.zip"})).run();
+  Outcome out = s.keys(Confirmed({"x.zip", "y.zip"})).run();
   EXPECT_EQ(out.rows(1, 6), (std::vector<std::string>{
                                 "The data file capacity of 5 has been exceeded.",
                                 "Choose Configuration Setup from the main menu to",
@@ -134,32 +134,32 @@ TEST(HandOver, NamesThatDoNotFitTheExtensionListStopAtTheCapacityScreen) {
                                 "",
                             }));
   EXPECT_EQ(s.readFile("ALPHA.FLG"),
-            dataFile(kAlphaStamp, {"A.ZIP", "B.ZIP", "C.ZIP", "X.ZIP", "Y.ZIP"}));
+            DataFile(kAlphaStamp, {"A.ZIP", "B.ZIP", "C.ZIP", "X.ZIP", "Y.ZIP"}));
   EXPECT_EQ(s.readFile("EXTEN.FLG"), exten);
   EXPECT_FALSE(s.hasFile("TEMP.FLG"));
-  EXPECT_TRUE(atMainMenu(s.keys(confirmed({"x.zip", "y.zip"}) + "\r").run()));
+  EXPECT_TRUE(AtMainMenu(s.keys(Confirmed({"x.zip", "y.zip"}) + "\r").run()));
 }
 
 TEST(HandOver, BothListsAreBackedUpUnderTheNamesGiven) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.backupBeforeUpdate = "YES"}));
-  const std::string alpha = dataFile(kAlphaStamp, {"B.ZIP"});
-  const std::string exten = dataFile(kExtenStamp, {"B.ZIP"});
+  s.file("SETUP.FLG", SetupFile({.backupBeforeUpdate = "YES"}));
+  const std::string alpha = DataFile(kAlphaStamp, {"B.ZIP"});
+  const std::string exten = DataFile(kExtenStamp, {"B.ZIP"});
   s.file("ALPHA.FLG", alpha).file("EXTEN.FLG", exten);
-  Outcome out = s.keys(confirmed({"a.zip"}) + typed({"", "OLDEXT.BAK"})).run();
+  Outcome out = s.keys(Confirmed({"a.zip"}) + Typed({"", "OLDEXT.BAK"})).run();
   EXPECT_EQ(out.row(out.cursorRow()), kCompleted) << out.text();
   EXPECT_EQ(s.readFile("ALPHA.BAK"), alpha);
   EXPECT_EQ(s.readFile("OLDEXT.BAK"), exten);
-  EXPECT_EQ(namesIn(s.readFile("EXTEN.FLG")), (std::vector<std::string>{"A.ZIP", "B.ZIP"}));
+  EXPECT_EQ(NamesIn(s.readFile("EXTEN.FLG")), (std::vector<std::string>{"A.ZIP", "B.ZIP"}));
 }
 
 TEST(HandOver, AFullDiskLeavesBothListsAsTheyWere) {
   Scenario s;
-  const std::string alpha = dataFile(kAlphaStamp, sampleNames(50));
+  const std::string alpha = DataFile(kAlphaStamp, SampleNames(50));
   s.file("ALPHA.FLG", alpha).file("EXTEN.FLG", alpha);
   s.diskFullAfter(100);  // TEMP.FLG fits, ALPHA.FLG does not
-  Outcome out = s.keys(confirmed({"a.zip", "b.zip"})).run();
-  std::vector<std::string> rows = fromAnswer(out);
+  Outcome out = s.keys(Confirmed({"a.zip", "b.zip"})).run();
+  std::vector<std::string> rows = FromAnswer(out);
   ASSERT_EQ(rows.size(), 11u) << out.text();
   EXPECT_EQ(
       std::vector<std::string>(rows.begin() + 3, rows.end()),

@@ -13,15 +13,15 @@ namespace {
 const std::string kHelp1 = "Enter DIR, GIF, ZIP, EXE, ARJ, ARC, DOC, or TXT for a directory,";
 const std::string kHelp2 = "or enter your own path and file parameters. Ex., c:\\mysub\\*.zip/w";
 
-std::string prompt(long slot) {
+std::string Prompt(long slot) {
   return "Input filename #" + std::to_string(slot) + " (or <Enter> to move on):";
 }
 
 // A catalogue of `count` names in both lists, under a capacity of `maximum`.
 struct Catalogue {
   explicit Catalogue(Scenario& s, int count, int maximum = 1000) {
-    s.file("SETUP.FLG", setupFile({.maxRecords = std::to_string(maximum)}));
-    alpha = dataFile({930415, 93000}, sampleNames(count));
+    s.file("SETUP.FLG", SetupFile({.maxRecords = std::to_string(maximum)}));
+    alpha = DataFile({930415, 93000}, SampleNames(count));
     exten = alpha;  // one extension: the same order
     s.file("ALPHA.FLG", alpha).file("EXTEN.FLG", exten);
   }
@@ -45,13 +45,13 @@ TEST(ManualEntryStart, CountsTheRecordedNamesAndAsksForTheNextSlot) {
                                 kHelp1,
                                 kHelp2,
                                 "",
-                                prompt(524),
+                                Prompt(524),
                                 "",
                             }));
   EXPECT_EQ(out.reverse(1), std::string(31, '#'));
   EXPECT_EQ(out.reverse(3), "");
   EXPECT_EQ(out.cursorRow(), 8);
-  EXPECT_EQ(out.cursorColumn(), static_cast<int>(prompt(524).size()) + 2);
+  EXPECT_EQ(out.cursorColumn(), static_cast<int>(Prompt(524).size()) + 2);
 }
 
 TEST(ManualEntryStart, AFullListHasNoRoomAndWritesNothing) {
@@ -72,7 +72,7 @@ TEST(ManualEntryStart, AFullListHasNoRoomAndWritesNothing) {
                                  "",
                              }));
   EXPECT_EQ(out.cursorColumn(), 13);
-  EXPECT_TRUE(atMainMenu(s.keys("4\r").run()));
+  EXPECT_TRUE(AtMainMenu(s.keys("4\r").run()));
   files.expectUnchanged(s);
 }
 
@@ -80,10 +80,10 @@ TEST(ManualEntryStart, EnterAtTheFirstPromptGoesBackToTheMenuWithoutAWord) {
   Scenario s;
   Catalogue files(s, 3);
   Outcome out = s.keys("4\r").run();
-  EXPECT_TRUE(atMainMenu(out)) << out.text();
+  EXPECT_TRUE(AtMainMenu(out)) << out.text();
   // The prompt was the last wait before the menu's.
   ASSERT_FALSE(out.frames.empty());
-  EXPECT_EQ(out.frames.back().screen.row(8), prompt(4));
+  EXPECT_EQ(out.frames.back().screen.row(8), Prompt(4));
   files.expectUnchanged(s);
 }
 
@@ -93,44 +93,44 @@ TEST(ManualEntryInput, RefusedLinesAskForTheSameSlotAgain) {
   // A leading dot, thirteen characters, a comma or a quote that a data file
   // would not give back, a line of two fields; then twelve characters.
   Outcome out =
-      s.keys("4" + typed({".ZIP", "", "ABCDEFGHI.ZIP", "", "\"AB,C\"", "", "AB\"C", "", "A,B"}))
+      s.keys("4" + Typed({".ZIP", "", "ABCDEFGHI.ZIP", "", "\"AB,C\"", "", "AB\"C", "", "A,B"}))
           .run();
   // The last line asked again scrolls the screen up by one row.
   EXPECT_EQ(out.rows(7, 25), (std::vector<std::string>{
-                                 prompt(1) + " .ZIP",
+                                 Prompt(1) + " .ZIP",
                                  "",
                                  "ERROR: That filename is illegal.  Hit <Enter>:",
                                  "",
-                                 prompt(1) + " ABCDEFGHI.ZIP",
+                                 Prompt(1) + " ABCDEFGHI.ZIP",
                                  "",
                                  "ERROR: Too many characters in filename.  Hit <Enter>:",
                                  "",
-                                 prompt(1) + " \"AB,C\"",
+                                 Prompt(1) + " \"AB,C\"",
                                  "",
                                  "ERROR: That filename is illegal.  Hit <Enter>:",
                                  "",
-                                 prompt(1) + " AB\"C",
+                                 Prompt(1) + " AB\"C",
                                  "",
                                  "ERROR: That filename is illegal.  Hit <Enter>:",
                                  "",
-                                 prompt(1) + " A,B",
+                                 Prompt(1) + " A,B",
                                  "Redo from start",
                                  " (or <Enter> to move on):",
                              }));
 
   // Blanks kept by quotes at the edge of a name would be lost in the file.
   const std::vector<std::string> lines = {"  \" AB.ZIP\"", "", "abcdefgh.zip", "My File"};
-  out = s.keys("4" + typed(lines)).run();
+  out = s.keys("4" + Typed(lines)).run();
   EXPECT_EQ(out.rows(9, 14), (std::vector<std::string>{
                                  "",
                                  "ERROR: That filename is illegal.  Hit <Enter>:",
                                  "",
-                                 prompt(1) + " abcdefgh.zip",
-                                 prompt(2) + " My File",
-                                 prompt(3),
+                                 Prompt(1) + " abcdefgh.zip",
+                                 Prompt(2) + " My File",
+                                 Prompt(3),
                              }));
   // Stored in upper case, blanks inside a name kept.
-  out = s.keys("4" + typed(lines) + "\r").run();
+  out = s.keys("4" + Typed(lines) + "\r").run();
   EXPECT_EQ(out.rows(1, 5),
             (std::vector<std::string>{"You've just input the following filename(s):", "",
                                       "1 ABCDEFGH.ZIP", "2 MY FILE", ""}))
@@ -142,7 +142,7 @@ TEST(ManualEntryInput, LinesThatOnlyLookLikeListingRequestsAreNames) {
   Scenario s;
   Catalogue files(s, 0);
   Outcome out =
-      s.keys("4" + typed({"e:\\x", "*.zip", "zip.gif", "a:", "dirs", "c:/", "gif.", ""})).run();
+      s.keys("4" + Typed({"e:\\x", "*.zip", "zip.gif", "a:", "dirs", "c:/", "gif.", ""})).run();
   EXPECT_EQ(out.rows(3, 10), (std::vector<std::string>{"1 E:\\X", "2 *.ZIP", "3 ZIP.GIF",
                                                        "4 A:", "5 DIRS", "6 C:/", "7 GIF.", ""}))
       << out.text();
@@ -152,7 +152,7 @@ TEST(ManualEntryInput, AListingBetweenNamesAsksForTheSameSlotBelowIt) {
   Scenario s;
   Catalogue files(s, 0);
   s.file("PIC.GIF", "GIF89a");
-  Outcome out = s.keys("4" + typed({"one.zip", "Gif"})).run();
+  Outcome out = s.keys("4" + Typed({"one.zip", "Gif"})).run();
   EXPECT_EQ(out.rows(1, 10), (std::vector<std::string>{
                                  " Fetchledger Manual Data Entry",
                                  " Directory of " + s.folder(),
@@ -162,12 +162,12 @@ TEST(ManualEntryInput, AListingBetweenNamesAsksForTheSameSlotBelowIt) {
                                  kHelp1,
                                  kHelp2,
                                  "",
-                                 prompt(2),
+                                 Prompt(2),
                                  "",
                              }));
   EXPECT_EQ(out.reverse(1), std::string(31, '#'));
 
-  out = s.keys("4" + typed({"one.zip", "Gif", "two.zip", ""})).run();
+  out = s.keys("4" + Typed({"one.zip", "Gif", "two.zip", ""})).run();
   EXPECT_EQ(out.rows(3, 5), (std::vector<std::string>{"1 ONE.ZIP", "2 TWO.ZIP", ""}));
   files.expectUnchanged(s);
 }
@@ -179,12 +179,12 @@ TEST(ManualEntryInput, ATypedPathIsListedAsDataAndRunsNothing) {
   s.file("Sub/ONE.ZIP", "1");
   // Text after the path is no redirection or second command: the directory
   // command takes it as part of the pattern, which names no file.
-  Outcome out = s.keys("4" + typed({"c:\\sub\\*.zip > alpha.flg & del exten.flg"})).run();
+  Outcome out = s.keys("4" + Typed({"c:\\sub\\*.zip > alpha.flg & del exten.flg"})).run();
   EXPECT_EQ(out.row(2), " Directory of C:\\SUB");
   EXPECT_EQ(out.row(4), "File not found");
-  EXPECT_EQ(out.row(8), prompt(1));
+  EXPECT_EQ(out.row(8), Prompt(1));
 
-  out = s.keys("4" + typed({"C:\\SUB\\*.ZIP/W"})).run();
+  out = s.keys("4" + Typed({"C:\\SUB\\*.ZIP/W"})).run();
   EXPECT_EQ(out.row(4), "ONE.ZIP");
   files.expectUnchanged(s);
 }
@@ -192,18 +192,18 @@ TEST(ManualEntryInput, ATypedPathIsListedAsDataAndRunsNothing) {
 TEST(ManualEntryLimits, FewSlotsLeftAreWarnedAboutUntilTheListIsFull) {
   Scenario s;
   Catalogue files(s, 997);
-  Outcome out = s.keys("4" + typed({"a", "b", "c"})).run();
+  Outcome out = s.keys("4" + Typed({"a", "b", "c"})).run();
   EXPECT_EQ(out.rows(7, 21), (std::vector<std::string>{
                                  "",
                                  "",
                                  "WARNING: You have room for only 3 more filenames!",
-                                 prompt(998) + " a",
+                                 Prompt(998) + " a",
                                  "",
                                  "WARNING: You have room for only 2 more filenames!",
-                                 prompt(999) + " b",
+                                 Prompt(999) + " b",
                                  "",
                                  "WARNING: You have room for only 1 more filenames!",
-                                 prompt(1000) + " c",
+                                 Prompt(1000) + " c",
                                  "",
                                  "The maximum file capacity of 1000 has been reached.",
                                  "Hit <Enter> to continue:",
@@ -212,7 +212,7 @@ TEST(ManualEntryLimits, FewSlotsLeftAreWarnedAboutUntilTheListIsFull) {
                              }));
 
   // The review follows; More meets the same limit again.
-  out = s.keys("4" + typed({"a", "b", "c", ""}) + "m").run();
+  out = s.keys("4" + Typed({"a", "b", "c", ""}) + "m").run();
   EXPECT_EQ(out.rows(1, 13), (std::vector<std::string>{
                                  "You've just input the following filename(s):",
                                  "",
@@ -234,41 +234,41 @@ TEST(ManualEntryLimits, FewSlotsLeftAreWarnedAboutUntilTheListIsFull) {
 TEST(ManualEntryLimits, ASessionTakesAHundredAndFiftyNames) {
   Scenario s;
   Catalogue files(s, 0, 5000);
-  const std::vector<std::string> names = typedNames(150);
-  std::string first144 = typed(std::vector<std::string>(names.begin(), names.begin() + 144));
+  const std::vector<std::string> names = TypedNames(150);
+  std::string first144 = Typed(std::vector<std::string>(names.begin(), names.begin() + 144));
   Outcome out = s.keys("4" + first144).run();
-  EXPECT_EQ(out.rows(23, 25), (std::vector<std::string>{prompt(143) + " N143.ZIP",
-                                                        prompt(144) + " N144.ZIP", prompt(145)}));
+  EXPECT_EQ(out.rows(23, 25), (std::vector<std::string>{Prompt(143) + " N143.ZIP",
+                                                        Prompt(144) + " N144.ZIP", Prompt(145)}));
 
-  out = s.keys("4" + typed(std::vector<std::string>(names.begin(), names.begin() + 149))).run();
+  out = s.keys("4" + Typed(std::vector<std::string>(names.begin(), names.begin() + 149))).run();
   auto warning = [](int left) {
     return "WARNING: You may add only " + std::to_string(left) +
            " more filenames for this session!";
   };
   EXPECT_EQ(out.rows(9, 25), (std::vector<std::string>{
-                                 prompt(144) + " N144.ZIP",
-                                 prompt(145) + " N145.ZIP",
+                                 Prompt(144) + " N144.ZIP",
+                                 Prompt(145) + " N145.ZIP",
                                  "",
                                  warning(5),
-                                 prompt(146) + " N146.ZIP",
+                                 Prompt(146) + " N146.ZIP",
                                  "",
                                  warning(4),
-                                 prompt(147) + " N147.ZIP",
+                                 Prompt(147) + " N147.ZIP",
                                  "",
                                  warning(3),
-                                 prompt(148) + " N148.ZIP",
+                                 Prompt(148) + " N148.ZIP",
                                  "",
                                  warning(2),
-                                 prompt(149) + " N149.ZIP",
+                                 Prompt(149) + " N149.ZIP",
                                  "",
                                  warning(1),
-                                 prompt(150),
+                                 Prompt(150),
                              }));
 
   const std::string limit = "The maximum input capacity of 150 has been reached.";
-  out = s.keys("4" + typed(names)).run();
+  out = s.keys("4" + Typed(names)).run();
   EXPECT_EQ(out.rows(18, 25), (std::vector<std::string>{
-                                  prompt(150) + " N150.ZIP",
+                                  Prompt(150) + " N150.ZIP",
                                   "",
                                   limit,
                                   "",
@@ -279,7 +279,7 @@ TEST(ManualEntryLimits, ASessionTakesAHundredAndFiftyNames) {
                               }));
 
   // The review (seven pauses), then More: the limit again.
-  out = s.keys("4" + typed(names) + "\r" + std::string(7, '\r') + "m").run();
+  out = s.keys("4" + Typed(names) + "\r" + std::string(7, '\r') + "m").run();
   EXPECT_EQ(out.row(12), "150 N150.ZIP");
   EXPECT_EQ(out.rows(15, 19), (std::vector<std::string>{
                                   "or (M)ore entries, (R)elist, or (A)bort: M",

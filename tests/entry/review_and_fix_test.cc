@@ -19,12 +19,12 @@ const std::string kChoices = "or (M)ore entries, (R)elist, or (A)bort:";
 class Review : public ::testing::Test {
  protected:
   void SetUp() override {
-    alpha_ = dataFile({930415, 93000}, sampleNames(523));
+    alpha_ = DataFile({930415, 93000}, SampleNames(523));
     s_.file("ALPHA.FLG", alpha_).file("EXTEN.FLG", alpha_);
   }
   // Types the names, ends the input, then presses the keys.
   Outcome after(const std::vector<std::string>& names, const std::string& keys) {
-    return s_.keys("4" + typed(names) + "\r" + keys).run();
+    return s_.keys("4" + Typed(names) + "\r" + keys).run();
   }
   void expectNothingWritten() {
     EXPECT_EQ(s_.readFile("ALPHA.FLG"), alpha_);
@@ -36,7 +36,7 @@ class Review : public ::testing::Test {
   std::string alpha_;
 };
 
-std::vector<std::string> listed(long first, const std::vector<std::string>& names) {
+std::vector<std::string> Listed(long first, const std::vector<std::string>& names) {
   std::vector<std::string> rows;
   for (std::size_t i = 0; i < names.size(); ++i) {
     rows.push_back(std::to_string(first + static_cast<long>(i)) + " " + names[i]);
@@ -44,25 +44,25 @@ std::vector<std::string> listed(long first, const std::vector<std::string>& name
   return rows;
 }
 
-std::vector<std::string> joined(std::vector<std::vector<std::string>> blocks) {
+std::vector<std::string> Joined(std::vector<std::vector<std::string>> blocks) {
   std::vector<std::string> rows;
   for (auto& block : blocks) rows.insert(rows.end(), block.begin(), block.end());
   return rows;
 }
 
 TEST_F(Review, FortyFiveNamesPauseAfterTheTwentiethAndTheFortieth) {
-  const std::vector<std::string> names = typedNames(45);
+  const std::vector<std::string> names = TypedNames(45);
   auto part = [&](int from, int to) {
-    return listed(524 + from, std::vector<std::string>(names.begin() + from, names.begin() + to));
+    return Listed(524 + from, std::vector<std::string>(names.begin() + from, names.begin() + to));
   };
   Outcome out = after(names, "");
   EXPECT_EQ(out.rows(1, 25),
-            joined({{kHeading, ""}, part(0, 20), {"", "Hit <Enter> to continue:", ""}}));
+            Joined({{kHeading, ""}, part(0, 20), {"", "Hit <Enter> to continue:", ""}}));
   out = after(names, "\r");
   EXPECT_EQ(out.rows(1, 25),
-            joined({{kHeadingCont, ""}, part(20, 40), {"", "Hit <Enter> to continue:", ""}}));
+            Joined({{kHeadingCont, ""}, part(20, 40), {"", "Hit <Enter> to continue:", ""}}));
   out = after(names, "\r\r");
-  EXPECT_EQ(out.rows(1, 10), joined({{kHeadingCont, ""}, part(40, 45), {"", kCorrect, kChoices}}));
+  EXPECT_EQ(out.rows(1, 10), Joined({{kHeadingCont, ""}, part(40, 45), {"", kCorrect, kChoices}}));
   EXPECT_EQ(out.cursorRow(), 10);
   EXPECT_EQ(out.cursorColumn(), static_cast<int>(kChoices.size()) + 2);
 
@@ -73,14 +73,14 @@ TEST_F(Review, FortyFiveNamesPauseAfterTheTwentiethAndTheFortieth) {
 }
 
 TEST_F(Review, TwentyNamesFillTheScreenWithoutAPause) {
-  Outcome out = after(typedNames(20), "");
+  Outcome out = after(TypedNames(20), "");
   EXPECT_EQ(out.row(1), kHeading);
   EXPECT_EQ(out.rows(22, 25), (std::vector<std::string>{"543 N020.ZIP", "", kCorrect, kChoices}));
 }
 
 TEST_F(Review, AbortDropsTheNamesAndWritesNothing) {
   Outcome out = after({"a.zip", "b.zip"}, "a");
-  EXPECT_TRUE(atMainMenu(out)) << out.text();
+  EXPECT_TRUE(AtMainMenu(out)) << out.text();
   EXPECT_EQ(out.frames.back().screen.row(7), kChoices);
   expectNothingWritten();
 }
@@ -89,7 +89,7 @@ TEST_F(Review, FixQuestionTakesOnlyTheSessionsNumbers) {
   const std::vector<std::string> names = {"a.zip", "b.zip", "c.zip"};
   const std::string question = "Fix which entry? (524-526, or <Enter> for no change)";
   // Below, above, letters, then a number in range.
-  Outcome out = after(names, "n" + typed({"523", "527", "x"}));
+  Outcome out = after(names, "n" + Typed({"523", "527", "x"}));
   EXPECT_EQ(out.rows(8, 16), (std::vector<std::string>{
                                  kChoices + " N",
                                  "",
@@ -105,7 +105,7 @@ TEST_F(Review, FixQuestionTakesOnlyTheSessionsNumbers) {
 
   // Enter or 0: back to the review as it was.
   for (const char* answer : {"", "0"}) {
-    out = after(names, "n" + typed({answer}));
+    out = after(names, "n" + Typed({answer}));
     EXPECT_EQ(out.rows(1, 6),
               (std::vector<std::string>{kHeading, "", "524 A.ZIP", "525 B.ZIP", "526 C.ZIP", ""}))
         << answer;
@@ -139,7 +139,7 @@ TEST_F(Review, TheNewTextIsTypedOverTheOld) {
 TEST_F(Review, AFixRefusesAnIllegalOrTooLongTextAndAsksForTheSameEntry) {
   // One name: no question. Then too long, a comma, and a leading dot, which a
   // fix accepts, as it accepts a listing word.
-  Outcome out = after({"a.zip"}, "n" + typed({"abcdefghi.zip", "", "\"x,y\"", ""}));
+  Outcome out = after({"a.zip"}, "n" + Typed({"abcdefghi.zip", "", "\"x,y\"", ""}));
   EXPECT_EQ(out.rows(5, 19), (std::vector<std::string>{
                                  kCorrect,
                                  kChoices + " N",
@@ -161,8 +161,8 @@ TEST_F(Review, AFixRefusesAnIllegalOrTooLongTextAndAsksForTheSameEntry) {
   EXPECT_EQ(out.cursorColumn(), 5);
 
   for (const char* text : {".zip", "dir"}) {
-    out = after({"a.zip"}, "n" + typed({text}));
-    EXPECT_EQ(out.row(3), "524 " + upperCase(text));
+    out = after({"a.zip"}, "n" + Typed({text}));
+    EXPECT_EQ(out.row(3), "524 " + UpperCase(text));
   }
   expectNothingWritten();
 }
@@ -204,7 +204,7 @@ TEST_F(Review, DeletingTheOnlyEntryLeavesNoDataAndOffersANewSession) {
                 "Input filename #524 (or <Enter> to move on):",
             }));
   out = after({"a.zip"}, "n\rq");
-  EXPECT_TRUE(atMainMenu(out));
+  EXPECT_TRUE(AtMainMenu(out));
   EXPECT_EQ(out.frames.back().screen.row(13), menuOrMore);
   expectNothingWritten();
 }

@@ -31,8 +31,8 @@ TEST(TypedNameCheck, RefusesWhatTheListsCouldNotHoldAsTyped) {
       {"NAME.", NameFault::None, NameFault::None},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(typedNameFault(c.name), c.atPrompt) << c.name;
-    EXPECT_EQ(correctedNameFault(c.name), c.atFix) << c.name;
+    EXPECT_EQ(TypedNameFault(c.name), c.atPrompt) << c.name;
+    EXPECT_EQ(CorrectedNameFault(c.name), c.atFix) << c.name;
   }
 }
 

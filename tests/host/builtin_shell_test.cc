@@ -22,7 +22,7 @@ namespace fl {
 namespace {
 
 using test::FaultInjectingFiles;
-using test::rowsOf;
+using test::RowsOf;
 using test::ScopedEnvironment;
 using test::TempFolder;
 
@@ -30,8 +30,8 @@ constexpr const char* kOneCopied = "        1 file(s) copied";
 constexpr const char* kNoneCopied = "        0 file(s) copied";
 
 // The printed rows up to the last one that is not empty.
-std::vector<std::string> printed(const Console& console) {
-  std::vector<std::string> rows = rowsOf(console.screen());
+std::vector<std::string> Printed(const Console& console) {
+  std::vector<std::string> rows = RowsOf(console.screen());
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   return rows;
 }
@@ -41,8 +41,8 @@ class BuiltinShellTest : public ::testing::Test {
   void run(const std::string& line) { shell_->runCommand(line, console_); }
 
   TempFolder folder_;
-  std::unique_ptr<HostFiles> files_ = makePosixFiles(folder_.path());
-  std::unique_ptr<HostShell> shell_ = makeBuiltinShell(*files_);
+  std::unique_ptr<HostFiles> files_ = MakePosixFiles(folder_.path());
+  std::unique_ptr<HostShell> shell_ = MakeBuiltinShell(*files_);
   test::TestConsole screen_{"", DateTime{1995, 1, 2, 15, 4, 0}};
   Console& console_ = screen_.console;
   const Clock& clock_ = screen_.clock;
@@ -54,17 +54,17 @@ TEST_F(BuiltinShellTest, CdWritesTheCurrentDirectoryIntoCurdirFlg) {
     EXPECT_EQ(folder_.entries(), (std::set<std::string>{"CURDIR.FLG"})) << line;
     EXPECT_EQ(folder_.read("CURDIR.FLG"), files_->currentDirectoryText() + "\r\n") << line;
   }
-  EXPECT_TRUE(printed(console_).empty());
+  EXPECT_TRUE(Printed(console_).empty());
 }
 
 TEST_F(BuiltinShellTest, CdQuotesAFolderWhoseNameHoldsAComma) {
   folder_.write("Downloads, 1995/.keep", "");
-  auto files = makePosixFiles(folder_ / "Downloads, 1995");
-  auto shell = makeBuiltinShell(*files);
+  auto files = MakePosixFiles(folder_ / "Downloads, 1995");
+  auto shell = MakeBuiltinShell(*files);
 
   shell->runCommand("cd > curdir.flg", console_);
 
-  FieldReader curdir = openRead(*files, "curdir.flg");
+  FieldReader curdir = files->openRead("curdir.flg");
   EXPECT_EQ(curdir.readField(), files->currentDirectoryText());
   EXPECT_TRUE(curdir.atEnd());
 }
@@ -80,10 +80,10 @@ TEST_F(BuiltinShellTest, DelRemovesTheFileAndReportsAMissingOneOnTheScreen) {
   folder_.write("TEMP.FLG", "X.ZIP\r\n");
   run("del temp.flg");
   EXPECT_TRUE(folder_.entries().empty());
-  EXPECT_TRUE(printed(console_).empty());
+  EXPECT_TRUE(Printed(console_).empty());
 
   run("del temp.flg");
-  EXPECT_EQ(printed(console_), (std::vector<std::string>{"File not found"}));
+  EXPECT_EQ(Printed(console_), (std::vector<std::string>{"File not found"}));
 }
 
 TEST_F(BuiltinShellTest, CopyMakesAByteForByteCopyUnderAnUpperCaseName) {
@@ -94,7 +94,7 @@ TEST_F(BuiltinShellTest, CopyMakesAByteForByteCopyUnderAnUpperCaseName) {
 
   EXPECT_EQ(folder_.entries(), (std::set<std::string>{"ALPHA.FLG", "ALPHA.BAK"}));
   EXPECT_EQ(folder_.read("ALPHA.BAK"), data);
-  EXPECT_EQ(printed(console_), (std::vector<std::string>{kOneCopied}));
+  EXPECT_EQ(Printed(console_), (std::vector<std::string>{kOneCopied}));
 }
 
 TEST_F(BuiltinShellTest, CopyReplacesAnExistingDestinationInPlace) {
@@ -109,7 +109,7 @@ TEST_F(BuiltinShellTest, CopyOfAMissingFileChangesNothingAndSaysSo) {
   folder_.write("ALPHAPRN.BAK", "previous");
   run("copy alphaprn.flg alphaprn.bak");
   EXPECT_EQ(folder_.read("ALPHAPRN.BAK"), "previous");
-  EXPECT_EQ(printed(console_),
+  EXPECT_EQ(Printed(console_),
             (std::vector<std::string>{"File not found - alphaprn.flg", kNoneCopied}));
 }
 
@@ -124,7 +124,7 @@ TEST_F(BuiltinShellTest, CopyOntoItselfChangesNothing) {
   ASSERT_EQ(::stat((folder_ / "ALPHA.FLG").c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(folder_.read("ALPHA.FLG"), "list");
-  EXPECT_EQ(printed(console_).back(), kNoneCopied);
+  EXPECT_EQ(Printed(console_).back(), kNoneCopied);
 }
 
 TEST_F(BuiltinShellTest, CopyOnAFullDiskLeavesTheDestinationAsItWasAndRaisesNothing) {
@@ -132,13 +132,13 @@ TEST_F(BuiltinShellTest, CopyOnAFullDiskLeavesTheDestinationAsItWasAndRaisesNoth
   folder_.write("ALPHA.BAK", "old back-up");
   FaultInjectingFiles faulty(*files_);
   faulty.diskFullAfter(1000);
-  auto shell = makeBuiltinShell(faulty);
+  auto shell = MakeBuiltinShell(faulty);
 
   EXPECT_NO_THROW(shell->runCommand("copy alpha.flg alpha.bak", console_));
 
   EXPECT_EQ(folder_.read("ALPHA.BAK"), "old back-up");
   EXPECT_EQ(folder_.entries(), (std::set<std::string>{"ALPHA.FLG", "ALPHA.BAK"}));
-  EXPECT_EQ(printed(console_), (std::vector<std::string>{"Insufficient disk space", kNoneCopied}));
+  EXPECT_EQ(Printed(console_), (std::vector<std::string>{"Insufficient disk space", kNoneCopied}));
 }
 
 TEST_F(BuiltinShellTest, UnknownCommandLinesAreIllegalFunctionCalls) {
@@ -191,7 +191,7 @@ TEST_F(DirectoryListingTest, LongListingOfAMappedDrivePath) {
 
   run("dir c:\\mysub\\*.*");
 
-  EXPECT_EQ(printed(console_), (std::vector<std::string>{
+  EXPECT_EQ(Printed(console_), (std::vector<std::string>{
                                    " Directory of C:\\MYSUB",
                                    "",
                                    "ALPHA    FLG            13 01-02-95   3:04p",
@@ -211,7 +211,7 @@ TEST_F(DirectoryListingTest, WideListingOfAPatternInTheCurrentFolder) {
 
   run("dir *.zip/w");
 
-  EXPECT_EQ(printed(console_),
+  EXPECT_EQ(Printed(console_),
             (std::vector<std::string>{
                 " Directory of " + files_->currentDirectoryText(),
                 "",
@@ -228,7 +228,7 @@ TEST_F(DirectoryListingTest, ListingOfNothingSaysFileNotFound) {
   run("dir *.arj/w");
   run("dir b:\\");
 
-  EXPECT_EQ(printed(console_),
+  EXPECT_EQ(Printed(console_),
             (std::vector<std::string>{
                 " Directory of " + files_->currentDirectoryText(), "", "File not found",
                 "Invalid drive: no folder is set for it (set FETCHLEDGER_DRIVE_B)"}));
@@ -294,7 +294,7 @@ TEST_F(PrinterTest, SendsTheFileToThePrinterCommandOnItsStandardInput) {
   run("COPY ALPHAPRN.FLG PRN");
 
   EXPECT_EQ(folder_.read("PRINTED"), report_);
-  EXPECT_EQ(printed(console_), (std::vector<std::string>{kOneCopied, kOneCopied}));
+  EXPECT_EQ(Printed(console_), (std::vector<std::string>{kOneCopied, kOneCopied}));
 }
 
 TEST_F(PrinterTest, ShowsWhatThePrinterCommandSaysAndWaitsForAKeyWhenItFails) {
@@ -303,7 +303,7 @@ TEST_F(PrinterTest, ShowsWhatThePrinterCommandSaysAndWaitsForAKeyWhenItFails) {
   screen_.terminal.addKeys("x");
   run("copy alphaprn.flg lpt1");
   EXPECT_FALSE(folder_.entries().count("X"));
-  std::vector<std::string> rows = printed(console_);
+  std::vector<std::string> rows = Printed(console_);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_NE(rows[0].find("sh-is-never-used;touch"), std::string::npos) << rows[0];
   EXPECT_EQ(rows[1], "The printer command sh-is-never-used;touch did not print the file.");
@@ -315,7 +315,7 @@ TEST_F(PrinterTest, ShowsWhatThePrinterCommandSaysAndWaitsForAKeyWhenItFails) {
 TEST_F(PrinterTest, APrinterThatStopsReadingEarlyDoesNotHurtTheProgram) {
   ScopedEnvironment printer("FETCHLEDGER_PRINTER", "head -c 32");
   run("copy alphaprn.flg lpt1");
-  EXPECT_EQ(printed(console_),
+  EXPECT_EQ(Printed(console_),
             (std::vector<std::string>{"  Fetchledger report", "NAME0.ZIP", kOneCopied}));
 }
 
@@ -323,7 +323,7 @@ TEST_F(PrinterTest, AFailingPrinterCommandCopiesNothing) {
   ScopedEnvironment printer("FETCHLEDGER_PRINTER", "false");
   screen_.terminal.addKeys("x");
   run("copy alphaprn.flg lpt1");
-  EXPECT_EQ(printed(console_),
+  EXPECT_EQ(Printed(console_),
             (std::vector<std::string>{"The printer command false did not print the file.",
                                       kNoneCopied, "Press any key to continue . . ."}));
 }
@@ -334,7 +334,7 @@ TEST_F(PrinterTest, WithoutAPrinterCommandItSaysHowToSetOneUp) {
   ScopedEnvironment path("PATH", emptyPath.path());
   screen_.terminal.addKeys("x");
   run("copy alphaprn.flg lpt1");
-  EXPECT_EQ(printed(console_),
+  EXPECT_EQ(Printed(console_),
             (std::vector<std::string>{"No printer is set up (set FETCHLEDGER_PRINTER).",
                                       "Press any key to continue . . ."}));
   EXPECT_EQ(screen_.keysLeft(), 0u);

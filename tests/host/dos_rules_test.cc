@@ -40,7 +40,7 @@ TEST(DosWildcard, MatchesLikeTheDirectoryCommand) {
       {"DATA*.ZIP", "MYDATA.ZIP", false},
   };
   for (const PatternCase& c : cases) {
-    EXPECT_EQ(matchesDosPattern(c.pattern, c.name), c.matches) << c.pattern << " vs " << c.name;
+    EXPECT_EQ(MatchesDosPattern(c.pattern, c.name), c.matches) << c.pattern << " vs " << c.name;
   }
 }
 
@@ -55,14 +55,14 @@ TEST(DosPath, SplitsANameAtItsLastDotAndAPathAtItsSeparators) {
                {".profile", ".profile", ""},
                {"END.", "END", ""}};
   for (const Case& c : cases) {
-    auto [base, extension] = splitAtExtension(c.name);
+    auto [base, extension] = SplitAtExtension(c.name);
     EXPECT_EQ(base, c.base) << c.name;
     EXPECT_EQ(extension, c.extension) << c.name;
   }
-  EXPECT_EQ(pathParts("C:\\SUB/dir\\\\x.zip"),
+  EXPECT_EQ(PathParts("C:\\SUB/dir\\\\x.zip"),
             (std::vector<std::string_view>{"C:", "SUB", "dir", "x.zip"}));
-  EXPECT_TRUE(hasDriveLetter("d:\\"));
-  EXPECT_FALSE(hasDriveLetter("1:\\"));
+  EXPECT_TRUE(HasDriveLetter("d:\\"));
+  EXPECT_FALSE(HasDriveLetter("1:\\"));
 }
 
 }  // namespace

@@ -18,13 +18,13 @@
 namespace fl {
 namespace {
 
-using test::asUnprivilegedUser;
+using test::AsUnprivilegedUser;
 using test::FaultInjectingFiles;
 using test::FileOperation;
 using test::ScopedEnvironment;
 using test::TempFolder;
 
-std::optional<ErrorCode> codeOf(const std::function<void()>& action) {
+std::optional<ErrorCode> CodeOf(const std::function<void()>& action) {
   try {
     action();
   } catch (const HostError& error) {
@@ -34,11 +34,11 @@ std::optional<ErrorCode> codeOf(const std::function<void()>& action) {
 }
 
 // The number a screen would show for the failure ("none" when there was none).
-std::string numberOf(std::optional<ErrorCode> code) {
+std::string NumberOf(std::optional<ErrorCode> code) {
   return code ? std::to_string(CodeNumber(*code)) : "none";
 }
 
-void writeFile(HostFiles& files, const std::string& name, const std::string& contents) {
+void WriteFile(HostFiles& files, const std::string& name, const std::string& contents) {
   auto writer = files.openWrite(name);
   writer->write(contents);
   writer->commit();
@@ -47,7 +47,7 @@ void writeFile(HostFiles& files, const std::string& name, const std::string& con
 class PosixFilesTest : public ::testing::Test {
  protected:
   TempFolder folder_;
-  std::unique_ptr<HostFiles> files_ = makePosixFiles(folder_.path());
+  std::unique_ptr<HostFiles> files_ = MakePosixFiles(folder_.path());
 };
 
 TEST_F(PosixFilesTest, FindsNamesWhateverTheirCase) {
@@ -73,7 +73,7 @@ TEST_F(PosixFilesTest, ReplacingKeepsTheNameOnDiskAndItsPermissions) {
   folder_.write("setup.flg", "old");
   ASSERT_EQ(::chmod((folder_ / "setup.flg").c_str(), 0640), 0);
 
-  writeFile(*files_, "SETUP.FLG", "new");
+  WriteFile(*files_, "SETUP.FLG", "new");
 
   EXPECT_EQ(folder_.entries(), (std::set<std::string>{"setup.flg"}));
   EXPECT_EQ(folder_.read("setup.flg"), "new");
@@ -83,8 +83,8 @@ TEST_F(PosixFilesTest, ReplacingKeepsTheNameOnDiskAndItsPermissions) {
 }
 
 TEST_F(PosixFilesTest, CreatesANewFileUnderTheNameAsGiven) {
-  writeFile(*files_, "ALPHA.FLG", "x");
-  writeFile(*files_, "My Notes.txt", "y");
+  WriteFile(*files_, "ALPHA.FLG", "x");
+  WriteFile(*files_, "My Notes.txt", "y");
 
   EXPECT_EQ(folder_.entries(), (std::set<std::string>{"ALPHA.FLG", "My Notes.txt"}));
   struct stat st;
@@ -114,7 +114,7 @@ TEST_F(PosixFilesTest, ASignalDuringARewriteLeavesTheOldFileAndNoTemporaryFile) 
   done->commit();
   EXPECT_EQ(folder_.entries().size(), 3u);  // the two files and ALPHA.FLG's temporary file
 
-  discardWritesInProgress();  // what the handler of an ending signal does
+  DiscardWritesInProgress();  // what the handler of an ending signal does
   EXPECT_EQ(folder_.entries(), (std::set<std::string>{"ALPHA.FLG", "EXTEN.FLG"}));
   EXPECT_EQ(folder_.read("ALPHA.FLG"), "old contents");
   EXPECT_EQ(folder_.read("EXTEN.FLG"), "written");
@@ -140,11 +140,11 @@ TEST_F(PosixFilesTest, FullDiskLeavesTheOldFileWholeAndNoTemporaryFile) {
   faulty.diskFullAfter(10);
 
   OutputFile out(faulty, "alpha.flg");
-  std::optional<ErrorCode> code = codeOf([&] {
+  std::optional<ErrorCode> code = CodeOf([&] {
     for (int i = 0; i < 10; ++i) out.writeLine("NEWNAME.ZIP");
   });
   EXPECT_EQ(code, ErrorCode::kDiskFull);
-  EXPECT_EQ(codeOf([&] { out.close(); }), ErrorCode::kDiskFull);
+  EXPECT_EQ(CodeOf([&] { out.close(); }), ErrorCode::kDiskFull);
 
   EXPECT_EQ(folder_.read("ALPHA.FLG"), "Fetchledger v2.4\r\nOLD.ZIP\r\n");
   EXPECT_EQ(folder_.entries(), (std::set<std::string>{"ALPHA.FLG"}));
@@ -156,8 +156,8 @@ TEST_F(PosixFilesTest, FaultWrapperRefusesChosenNamesAndCountsCalls) {
   FaultInjectingFiles faulty(*files_);
   faulty.refuse(FileOperation::Probe, "my.bak", ErrorCode::kBadFileName);
 
-  EXPECT_EQ(codeOf([&] { faulty.probe("MY.BAK"); }), ErrorCode::kBadFileName);
-  EXPECT_EQ(codeOf([&] { faulty.probe("OTHER.BAK"); }), std::nullopt);
+  EXPECT_EQ(CodeOf([&] { faulty.probe("MY.BAK"); }), ErrorCode::kBadFileName);
+  EXPECT_EQ(CodeOf([&] { faulty.probe("OTHER.BAK"); }), std::nullopt);
   EXPECT_EQ(faulty.readAll("telix.use"), "log");
   EXPECT_EQ(faulty.count(FileOperation::Probe), 2);
   EXPECT_EQ(faulty.count(FileOperation::Probe, "my.bak"), 1);
@@ -205,7 +205,7 @@ TEST_F(PosixFilesTest, FailuresCarryTheirCodes) {
        ErrorCode::kBadFileName},
   };
   for (const FailureCase& c : cases) {
-    EXPECT_EQ(codeOf([&] { c.action(*files_); }), c.code) << c.description;
+    EXPECT_EQ(CodeOf([&] { c.action(*files_); }), c.code) << c.description;
   }
   EXPECT_EQ(folder_.entries(), (std::set<std::string>{"FILE.TXT", "SUB"}));
   EXPECT_EQ(folder_.entries("SUB"), (std::set<std::string>{"INNER.TXT"}));
@@ -223,10 +223,10 @@ TEST_F(PosixFilesTest, NamesDosWouldRefuseAreBadFileNames) {
                                           std::string("A\0B", 3),
                                           "   "};
   for (const std::string& name : names) {
-    EXPECT_EQ(codeOf([&] { files_->readAll(name); }), ErrorCode::kBadFileName) << name;
-    EXPECT_EQ(codeOf([&] { files_->openWrite(name); }), ErrorCode::kBadFileName) << name;
-    EXPECT_EQ(codeOf([&] { files_->probe(name); }), ErrorCode::kBadFileName) << name;
-    EXPECT_EQ(codeOf([&] { files_->deleteFile(name); }), ErrorCode::kBadFileName) << name;
+    EXPECT_EQ(CodeOf([&] { files_->readAll(name); }), ErrorCode::kBadFileName) << name;
+    EXPECT_EQ(CodeOf([&] { files_->openWrite(name); }), ErrorCode::kBadFileName) << name;
+    EXPECT_EQ(CodeOf([&] { files_->probe(name); }), ErrorCode::kBadFileName) << name;
+    EXPECT_EQ(CodeOf([&] { files_->deleteFile(name); }), ErrorCode::kBadFileName) << name;
     EXPECT_FALSE(files_->exists(name)) << name;
   }
   EXPECT_TRUE(folder_.entries().empty());
@@ -237,16 +237,16 @@ TEST_F(PosixFilesTest, NamesDosWouldRefuseAreBadFileNames) {
 TEST_F(PosixFilesTest, RefusedAccessIsAPathFileAccessError) {
   folder_.write("LOCKED/DATA.FLG", "x");
   folder_.write("OPEN/READONLY.FLG", "kept");
-  std::string codes = asUnprivilegedUser(folder_.path(), [&] {
+  std::string codes = AsUnprivilegedUser(folder_.path(), [&] {
     ::chmod((folder_ / "LOCKED/DATA.FLG").c_str(), 0);
     ::chmod((folder_ / "LOCKED").c_str(), 0500);
     ::chmod((folder_ / "OPEN/READONLY.FLG").c_str(), 0444);
-    auto files = makePosixFiles(folder_.path());
-    return numberOf(codeOf([&] { files->readAll("locked\\data.flg"); })) + " " +
-           numberOf(codeOf([&] { files->openWrite("locked\\new.flg"); })) + " " +
-           numberOf(codeOf([&] { files->deleteFile("locked\\data.flg"); })) + " " +
-           numberOf(codeOf([&] { files->openWrite("open\\readonly.flg"); })) + " " +
-           numberOf(codeOf([&] { files->probe("open\\readonly.flg"); }));
+    auto files = MakePosixFiles(folder_.path());
+    return NumberOf(CodeOf([&] { files->readAll("locked\\data.flg"); })) + " " +
+           NumberOf(CodeOf([&] { files->openWrite("locked\\new.flg"); })) + " " +
+           NumberOf(CodeOf([&] { files->deleteFile("locked\\data.flg"); })) + " " +
+           NumberOf(CodeOf([&] { files->openWrite("open\\readonly.flg"); })) + " " +
+           NumberOf(CodeOf([&] { files->probe("open\\readonly.flg"); }));
   });
   EXPECT_EQ(codes, "75 75 75 75 75");
   // Nothing was written beside the read-only file either.
@@ -287,7 +287,7 @@ TEST_F(PosixFilesTest, DeleteRemovesTheFileWhateverTheCase) {
   folder_.write("Temp.Flg", "x");
   files_->deleteFile("TEMP.FLG");
   EXPECT_TRUE(folder_.entries().empty());
-  EXPECT_EQ(codeOf([&] { files_->deleteFile("temp.flg"); }), ErrorCode::kFileNotFound);
+  EXPECT_EQ(CodeOf([&] { files_->deleteFile("temp.flg"); }), ErrorCode::kFileNotFound);
 }
 
 TEST_F(PosixFilesTest, DrivesMapToFoldersFromTheEnvironment) {
@@ -298,7 +298,7 @@ TEST_F(PosixFilesTest, DrivesMapToFoldersFromTheEnvironment) {
   EXPECT_EQ(files_->readAll("c:\\telix\\telix.use"), "log");
   EXPECT_EQ(files_->readAll("C:TELIX\\TELIX.USE"), "log");
   EXPECT_EQ(files_->readAll("C:/Telix/Telix.Use"), "log");
-  writeFile(*files_, "C:\\TELIX\\ALPHA.BAK", "copy");
+  WriteFile(*files_, "C:\\TELIX\\ALPHA.BAK", "copy");
   EXPECT_EQ(drive.read("Telix/ALPHA.BAK"), "copy");
   EXPECT_EQ(files_->listDirectory("C:\\").size(), 1u);
 }
@@ -307,8 +307,8 @@ TEST_F(PosixFilesTest, CurrentDirectoryIsADosPathInsideAMappedDrive) {
   TempFolder drive;
   drive.write("Telix/Work/SETUP.FLG", "s");
   ScopedEnvironment driveD("FETCHLEDGER_DRIVE_D", drive.path());
-  auto inside = makePosixFiles(drive / "Telix/Work");
-  auto atRoot = makePosixFiles(drive.path());
+  auto inside = MakePosixFiles(drive / "Telix/Work");
+  auto atRoot = MakePosixFiles(drive.path());
 
   EXPECT_EQ(inside->currentDirectoryText(), "D:\\Telix\\Work");
   EXPECT_EQ(atRoot->currentDirectoryText(), "D:\\");
@@ -368,9 +368,9 @@ TEST_F(PosixFilesTest, OutputFileWritesOneValuePerLineWithCrLf) {
   out.close();  // closing a closed handle does nothing
 
   EXPECT_EQ(folder_.read("SETUP.FLG"), "TELIX.USE\r\n\r\n 1000 \r\n .5 \r\n");
-  EXPECT_EQ(codeOf([&] { out.writeLine("late"); }), ErrorCode::kBadFileNameOrNumber);
+  EXPECT_EQ(CodeOf([&] { out.writeLine("late"); }), ErrorCode::kBadFileNameOrNumber);
 
-  FieldReader in = openRead(*files_, "setup.flg");
+  FieldReader in = files_->openRead("setup.flg");
   EXPECT_EQ(in.readField(), "TELIX.USE");
   EXPECT_EQ(in.readField(), "");
   EXPECT_EQ(in.readNumber(), 1000.0f);
@@ -389,7 +389,7 @@ TEST_F(PosixFilesTest, OutputFileDroppedWithoutCloseKeepsTheOldFile) {
 }
 
 TEST_F(PosixFilesTest, OpenReadOfAMissingFileIsFileNotFound) {
-  EXPECT_EQ(codeOf([&] { openRead(*files_, "curdir.flg"); }), ErrorCode::kFileNotFound);
+  EXPECT_EQ(CodeOf([&] { files_->openRead("curdir.flg"); }), ErrorCode::kFileNotFound);
 }
 
 }  // namespace

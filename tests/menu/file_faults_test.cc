@@ -17,8 +17,8 @@
 
 #include "base/ascii_text.h"
 #include "base/host_error.h"
+#include "support/log_fixture.h"
 #include "support/scenario.h"
-#include "update/log_fixture.h"
 
 namespace fl::test {
 namespace {
@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 using Files = std::map<std::string, std::string>;
 
-Files filesIn(const Scenario& s) {
+Files FilesIn(const Scenario& s) {
   Files files;
   for (const auto& entry : fs::directory_iterator(s.folder())) {
     std::string name = entry.path().filename().string();
@@ -47,18 +47,18 @@ struct WritePath {
 // The scratch files: TEMP.FLG lives from a manual entry's first pass to its
 // second, CURDIR.FLG only while the current directory is learned (and when it
 // cannot be made or read, the host is asked instead, without a word).
-bool isScratchFile(const std::string& name) {
-  return upperCase(name) == "TEMP.FLG" || upperCase(name) == "CURDIR.FLG";
+bool IsScratchFile(const std::string& name) {
+  return UpperCase(name) == "TEMP.FLG" || UpperCase(name) == "CURDIR.FLG";
 }
 
 // Every file as before or as the faultless run left it. Scratch files the
 // program keeps until its next run may stand in between, and a back-up whose
 // copy failed is the empty file its name was tried with.
-void expectWholeFiles(const Scenario& s, const Files& before, const Files& after,
+void ExpectWholeFiles(const Scenario& s, const Files& before, const Files& after,
                       const std::string& at) {
-  for (const auto& [name, contents] : filesIn(s)) {
+  for (const auto& [name, contents] : FilesIn(s)) {
     EXPECT_NE(name.front(), '.') << at << ": a temporary file is left: " << name;
-    if (isScratchFile(name)) continue;
+    if (IsScratchFile(name)) continue;
     bool asBefore = before.count(name) > 0 && before.at(name) == contents;
     bool asAfter = after.count(name) > 0 && after.at(name) == contents;
     bool triedBackUp = before.count(name) == 0 && contents.empty() && name.size() > 4 &&
@@ -67,14 +67,14 @@ void expectWholeFiles(const Scenario& s, const Files& before, const Files& after
         << at << ": " << name << " is neither old nor new";
   }
   for (const auto& [name, contents] : before) {
-    if (isScratchFile(name)) continue;
+    if (IsScratchFile(name)) continue;
     EXPECT_TRUE(s.hasFile(name) || after.count(name) == 0) << at << ": " << name << " is gone";
   }
 }
 
 // The byte counts at which the disk fills: every one of the first 512, then
 // 256 spread over the rest of the run's writes.
-std::vector<std::uintmax_t> fillPoints(std::uintmax_t total) {
+std::vector<std::uintmax_t> FillPoints(std::uintmax_t total) {
   constexpr std::uintmax_t kEvery = 512, kSpread = 256;
   std::set<std::uintmax_t> points;
   for (std::uintmax_t n = 0; n < total && n < kEvery; ++n) points.insert(n);
@@ -84,23 +84,23 @@ std::vector<std::uintmax_t> fillPoints(std::uintmax_t total) {
   return {points.begin(), points.end()};
 }
 
-void sweep(const WritePath& path) {
+void Sweep(const WritePath& path) {
   SCOPED_TRACE(path.what);
   Scenario clean;
   path.prepare(clean);
-  const Files before = filesIn(clean);
+  const Files before = FilesIn(clean);
   Outcome done = clean.keys(path.keys).run();
-  const Files after = filesIn(clean);
+  const Files after = FilesIn(clean);
   const std::uintmax_t total = clean.bytesWritten();
   ASSERT_GT(total, 0u) << done.text();
   for (const std::string& name : path.rewritten) {
-    if (isScratchFile(name)) continue;  // written and read in the run, deleted at its end
+    if (IsScratchFile(name)) continue;  // written and read in the run, deleted at its end
     ASSERT_TRUE(after.count(name) && (!before.count(name) || before.at(name) != after.at(name)))
         << name << " was not rewritten:\n"
         << done.text();
   }
 
-  for (std::uintmax_t n : fillPoints(total)) {
+  for (std::uintmax_t n : FillPoints(total)) {
     Scenario s;
     path.prepare(s);
     Outcome out = s.diskFullAfter(n).recordEveryRow().keys(path.keys + "x").run();
@@ -109,7 +109,7 @@ void sweep(const WritePath& path) {
     EXPECT_TRUE(out.everShown("ERROR: Disk full.") || out.everShown("Insufficient disk space"))
         << at << "\n"
         << out.text();
-    expectWholeFiles(s, before, after, at);
+    ExpectWholeFiles(s, before, after, at);
   }
 
   // Every open of the run refused in turn: the files it reads, writes, probes
@@ -119,15 +119,15 @@ void sweep(const WritePath& path) {
   for (const FileCall& call : clean.fileCalls()) {
     bool open = call.operation == FileOperation::Read || call.operation == FileOperation::Write ||
                 call.operation == FileOperation::Probe || call.operation == FileOperation::Delete;
-    if (open && upperCase(call.name) != "CURDIR.FLG") {
-      opens.insert({call.operation, upperCase(call.name)});
+    if (open && UpperCase(call.name) != "CURDIR.FLG") {
+      opens.insert({call.operation, UpperCase(call.name)});
     }
   }
   for (const std::string& name : path.rewritten) {
-    EXPECT_TRUE(opens.count({FileOperation::Write, upperCase(name)})) << name << " never written";
+    EXPECT_TRUE(opens.count({FileOperation::Write, UpperCase(name)})) << name << " never written";
   }
   std::printf("[ faults ] %s: disk full at %zu points over %ju bytes, %zu opens refused\n",
-              path.what, fillPoints(total).size(), total, opens.size());
+              path.what, FillPoints(total).size(), total, opens.size());
   for (const auto& [operation, name] : opens) {
     Scenario s;
     path.prepare(s);
@@ -137,28 +137,28 @@ void sweep(const WritePath& path) {
     EXPECT_TRUE(out.everShown("ERROR: File not found.") || out.everShown("Access denied"))
         << at << "\n"
         << out.text();
-    expectWholeFiles(s, before, after, at);
+    ExpectWholeFiles(s, before, after, at);
   }
 }
 
 // ---- The update ------------------------------------------------------------------
 
-std::string updateLog() {
+std::string UpdateLog() {
   LogBuilder log("93-04-15");
   log.others(1).batch({"C.GIF", "D.ARC"}).batch({"B.ZIP"}).others(3);
   return log.text();
 }
 
-void listsWithBackUps(Scenario& s) {
-  s.file("SETUP.FLG", setupFile({.backupBeforeUpdate = "YES", .askBackupName = "no"}));
-  s.file("ALPHA.FLG", dataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
-  s.file("EXTEN.FLG", dataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
+void ListsWithBackUps(Scenario& s) {
+  s.file("SETUP.FLG", SetupFile({.backupBeforeUpdate = "YES", .askBackupName = "no"}));
+  s.file("ALPHA.FLG", DataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
+  s.file("EXTEN.FLG", DataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
   s.file("ALPHA.BAK", "an older back-up\r\n");
-  s.file("TELIX.USE", updateLog());
+  s.file("TELIX.USE", UpdateLog());
 }
 
 TEST(FileFaults, UpdateOfBothListsWithBackUps) {
-  sweep({"update", listsWithBackUps, "1", {"ALPHA.FLG", "EXTEN.FLG", "ALPHA.BAK", "EXTEN.BAK"}});
+  Sweep({"update", ListsWithBackUps, "1", {"ALPHA.FLG", "EXTEN.FLG", "ALPHA.BAK", "EXTEN.BAK"}});
 }
 
 // ---- The manual entry ----------------------------------------------------------------
@@ -166,8 +166,8 @@ TEST(FileFaults, UpdateOfBothListsWithBackUps) {
 TEST(FileFaults, ManualEntryOfBothListsWithBackUps) {
   // Two names typed, Enter to end, "Y" at the review: TEMP.FLG carries them to
   // the extension list.
-  sweep({"manual entry",
-         listsWithBackUps,
+  Sweep({"manual entry",
+         ListsWithBackUps,
          "4c.gif\ra.zip\r\rY",
          {"ALPHA.FLG", "EXTEN.FLG", "ALPHA.BAK", "EXTEN.BAK", "TEMP.FLG"}});
 }
@@ -175,26 +175,26 @@ TEST(FileFaults, ManualEntryOfBothListsWithBackUps) {
 // ---- The Configuration Setup and the conversion of an old data file -------------
 
 // With a log path set, so that the folder the test runs in is written nowhere.
-void shippedSettings(Scenario& s) {
-  s.file("SETUP.FLG", setupFile({.usageLogPath = "C:\\TELIX"}));
-  s.file("ALPHA.FLG", dataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
+void ShippedSettings(Scenario& s) {
+  s.file("SETUP.FLG", SetupFile({.usageLogPath = "C:\\TELIX"}));
+  s.file("ALPHA.FLG", DataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
 }
 
 TEST(FileFaults, SettingsSavedFromTheConfigurationSetup) {
   // The switch turned twice (a change all the same), then "6. Save configuration".
-  sweep({"configuration save", shippedSettings, "336", {"SETUP.FLG"}});
+  Sweep({"configuration save", ShippedSettings, "336", {"SETUP.FLG"}});
 }
 
-void oldFileWithBackUps(Scenario& s) {
-  s.file("SETUP.FLG", setupFile({.backupBeforeUpdate = "YES", .askBackupName = "no"}));
-  s.file("ALPHA.FLG", dataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
-  s.file("EXTEN.FLG", dataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
-  s.file("FTLG.FLG", crlf({"FTLG data file", " 3 ", "OLD.ZIP", "new.arc", "OLD.ZIP"}));
+void OldFileWithBackUps(Scenario& s) {
+  s.file("SETUP.FLG", SetupFile({.backupBeforeUpdate = "YES", .askBackupName = "no"}));
+  s.file("ALPHA.FLG", DataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
+  s.file("EXTEN.FLG", DataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
+  s.file("FTLG.FLG", Crlf({"FTLG data file", " 3 ", "OLD.ZIP", "new.arc", "OLD.ZIP"}));
 }
 
 TEST(FileFaults, ConversionOfAnOldDataFileWithBackUps) {
-  sweep({"conversion",
-         oldFileWithBackUps,
+  Sweep({"conversion",
+         OldFileWithBackUps,
          "35\r",
          {"ALPHA.FLG", "EXTEN.FLG", "ALPHA.BAK", "EXTEN.BAK"}});
 }
@@ -202,17 +202,17 @@ TEST(FileFaults, ConversionOfAnOldDataFileWithBackUps) {
 // ---- The search's match length and the print run -----------------------------------
 
 TEST(FileFaults, MatchLengthSavedFromTheSearch) {
-  sweep({"match length", shippedSettings, "5N\r3\r", {"SETUP.FLG"}});
+  Sweep({"match length", ShippedSettings, "5N\r3\r", {"SETUP.FLG"}});
 }
 
-void previousReport(Scenario& s) {
-  s.file("ALPHA.FLG", dataFile({930101, 120000}, sampleNames(260)));
+void PreviousReport(Scenario& s) {
+  s.file("ALPHA.FLG", DataFile({930101, 120000}, SampleNames(260)));
   s.file("ALPHAPRN.FLG", "the previous report\r\n");
 }
 
 TEST(FileFaults, ReportAndTheBackUpOfThePreviousOne) {
   // The alphabetical list, to disk only, no top margin.
-  sweep({"print", previousReport, "6120", {"ALPHAPRN.FLG", "ALPHAPRN.BAK"}});
+  Sweep({"print", PreviousReport, "6120", {"ALPHAPRN.FLG", "ALPHAPRN.BAK"}});
 }
 
 }  // namespace

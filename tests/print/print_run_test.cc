@@ -15,11 +15,11 @@
 namespace fl {
 namespace {
 
-using test::dataFile;
+using test::DataFile;
 using test::Outcome;
 using test::Scenario;
 using test::ScopedEnvironment;
-using test::setupFile;
+using test::SetupFile;
 using test::StepOnScreen;
 using test::TempFolder;
 
@@ -43,13 +43,13 @@ const std::vector<std::string> kListQuestion = {
 };
 
 // A folder with both lists, so that either can be printed.
-void withBothLists(Scenario& s) {
-  s.file("ALPHA.FLG", dataFile(kStamp, kAlphaNames))
-      .file("EXTEN.FLG", dataFile(kStamp, kExtenNames));
+void WithBothLists(Scenario& s) {
+  s.file("ALPHA.FLG", DataFile(kStamp, kAlphaNames))
+      .file("EXTEN.FLG", DataFile(kStamp, kExtenNames));
 }
 
 // The report's record lines start on its fourth line (no top margin).
-std::string recordLine(const std::string& report, int index) {
+std::string RecordLine(const std::string& report, int index) {
   std::size_t at = 0;
   for (int line = 0; line < 3 + index; ++line) at = report.find("\r\n", at) + 2;
   return report.substr(at, report.find("\r\n", at) - at);
@@ -57,7 +57,7 @@ std::string recordLine(const std::string& report, int index) {
 
 TEST(PrintQuestions, TheListQuestionOnATitledScreen) {
   Scenario s;
-  withBothLists(s);
+  WithBothLists(s);
   Outcome out = s.keys("6").run();
   EXPECT_EQ(out.rows(1, 8), kListQuestion);
   EXPECT_EQ(out.reverse(1), std::string(26, '#'));
@@ -69,7 +69,7 @@ TEST(PrintQuestions, TheListQuestionOnATitledScreen) {
 TEST(PrintQuestions, KeysWithoutADigitValueChooseTheAlphabeticalList) {
   for (std::string key : {"1", "\r", "0", "x", " "}) {
     Scenario s;
-    withBothLists(s);
+    WithBothLists(s);
     Outcome out = s.keys("6" + key + "2").run();
     EXPECT_EQ(out.row(8), "Enter choice (Default = 1) 1") << "key " << int(key[0]);
     EXPECT_EQ(out.row(17), "Output file is ALPHAPRN.FLG in ASCII format.") << "key " << int(key[0]);
@@ -78,7 +78,7 @@ TEST(PrintQuestions, KeysWithoutADigitValueChooseTheAlphabeticalList) {
 
 TEST(PrintQuestions, AnotherDigitAtTheListQuestionBeepsAndStartsAgainOnAClearedScreen) {
   Scenario s;
-  withBothLists(s);
+  WithBothLists(s);
   Outcome out = s.keys("639").run();
   ASSERT_EQ(out.frames.size(), 3u);  // the menu, the list question before "3" and "9"
   EXPECT_EQ(out.frames[2].screen, out.frames[1].screen);
@@ -148,7 +148,7 @@ TEST(PrintQuestions, TheLaterQuestionsFollowBelowAndAreAskedAgainAfterAWrongDigi
   };
   for (const auto& c : cases) {
     Scenario s;
-    withBothLists(s);
+    WithBothLists(s);
     Outcome out = s.keys(c.keys).run();
     const int lastRow = c.firstRow + static_cast<int>(c.rows.size()) - 1;
     EXPECT_EQ(out.rows(c.firstRow, lastRow), c.rows) << c.keys << "\n" << out.text();
@@ -181,7 +181,7 @@ TEST(PrintQuestions, TheMarginKeyIsEchoedAsANumber) {
 
 // Enter at a refusal's prompt leads back to the menu; the previous report is
 // neither replaced nor backed up.
-void expectMenuAndPreviousReportKept(Scenario& s) {
+void ExpectMenuAndPreviousReportKept(Scenario& s) {
   Outcome back = s.keys("6120\r").run();
   EXPECT_EQ(back.row(22), kMenuPrompt);
   EXPECT_EQ(s.readFile("ALPHAPRN.FLG"), kPreviousReport);
@@ -190,7 +190,7 @@ void expectMenuAndPreviousReportKept(Scenario& s) {
 
 TEST(PrintRefusals, AnotherVersionsFileIsRefusedWithTheLoadsScreen) {
   Scenario s;
-  s.file("ALPHA.FLG", dataFile(kStamp, kAlphaNames, "Fetchledger v1.9"))
+  s.file("ALPHA.FLG", DataFile(kStamp, kAlphaNames, "Fetchledger v1.9"))
       .file("ALPHAPRN.FLG", kPreviousReport);
   Outcome out = s.keys("6120").run();
   EXPECT_EQ(out.rows(1, 5), (std::vector<std::string>{
@@ -200,13 +200,13 @@ TEST(PrintRefusals, AnotherVersionsFileIsRefusedWithTheLoadsScreen) {
                                 "",
                                 "Hit <Enter>",
                             }));
-  expectMenuAndPreviousReportKept(s);
+  ExpectMenuAndPreviousReportKept(s);
 }
 
 TEST(PrintRefusals, AListBeyondTheCapacityIsRefusedInPrintsOwnWords) {
   Scenario s;
   std::vector<std::string> names(1500, "A.ZIP");
-  s.file("ALPHA.FLG", dataFile(kStamp, names)).file("ALPHAPRN.FLG", kPreviousReport);
+  s.file("ALPHA.FLG", DataFile(kStamp, names)).file("ALPHAPRN.FLG", kPreviousReport);
   Outcome out = s.keys("6120").run();
   EXPECT_EQ(out.rows(1, 6), std::vector<std::string>(6, ""));
   EXPECT_EQ(out.rows(7, 10),
@@ -217,20 +217,20 @@ TEST(PrintRefusals, AListBeyondTheCapacityIsRefusedInPrintsOwnWords) {
                 "Hit <Enter>",
             }));
   EXPECT_EQ(out.bells, 1);
-  expectMenuAndPreviousReportKept(s);
+  ExpectMenuAndPreviousReportKept(s);
 }
 
 TEST(PrintRefusals, AListAtTheCapacityIsPrinted) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.maxRecords = "3"}))
-      .file("EXTEN.FLG", dataFile(kStamp, kExtenNames));
+  s.file("SETUP.FLG", SetupFile({.maxRecords = "3"}))
+      .file("EXTEN.FLG", DataFile(kStamp, kExtenNames));
   s.keys("6220").run();
-  EXPECT_EQ(recordLine(s.readFile("EXTENPRN.FLG"), 0), "1 B.ARC");
+  EXPECT_EQ(RecordLine(s.readFile("EXTENPRN.FLG"), 0), "1 B.ARC");
 }
 
 TEST(PrintRefusals, AMissingExtensionListIsReportedBelowTheQuestions) {
   Scenario s;
-  s.file("ALPHA.FLG", dataFile(kStamp, kAlphaNames));
+  s.file("ALPHA.FLG", DataFile(kStamp, kAlphaNames));
   Outcome out = s.keys("6220").run();
   // The report follows the questions on the same screen.
   const std::string screen = out.text();
@@ -244,35 +244,35 @@ TEST(PrintRefusals, AMissingExtensionListIsReportedBelowTheQuestions) {
 
 TEST(PrintReport, EachListGoesToItsOwnReportFile) {
   Scenario s;
-  withBothLists(s);
+  WithBothLists(s);
   s.keys("6120").run();
   s.keys("6220").run();
-  EXPECT_EQ(recordLine(s.readFile("ALPHAPRN.FLG"), 0), "1 A.ZIP");
-  EXPECT_EQ(recordLine(s.readFile("EXTENPRN.FLG"), 0), "1 B.ARC");
+  EXPECT_EQ(RecordLine(s.readFile("ALPHAPRN.FLG"), 0), "1 A.ZIP");
+  EXPECT_EQ(RecordLine(s.readFile("EXTENPRN.FLG"), 0), "1 B.ARC");
   EXPECT_NE(s.readFile("ALPHAPRN.FLG").find("3 files in alphabetical list."), std::string::npos);
   EXPECT_NE(s.readFile("EXTENPRN.FLG").find("3 files in extension list."), std::string::npos);
 }
 
 TEST(PrintReport, ASecondRunKeepsThePreviousReportAsTheBackUp) {
   Scenario s;
-  withBothLists(s);
+  WithBothLists(s);
   s.clock({1994, 1, 5, 0, 5, 0}).keys("6220").run();
   const std::string first = s.readFile("EXTENPRN.FLG");
   EXPECT_FALSE(s.hasFile("EXTENPRN.BAK"));
 
-  s.file("EXTEN.FLG", dataFile(kStamp, {"D.DOC"}));
+  s.file("EXTEN.FLG", DataFile(kStamp, {"D.DOC"}));
   s.clock({1994, 1, 6, 13, 5, 0}).keys("6220").run();
   EXPECT_EQ(s.readFile("EXTENPRN.BAK"), first);
   EXPECT_NE(first.find("created on 1-05-1994 at 12:05 a.m."), std::string::npos);
   EXPECT_NE(s.readFile("EXTENPRN.FLG").find("created on 1-06-1994 at 1:05 p.m."),
             std::string::npos);
-  EXPECT_EQ(recordLine(s.readFile("EXTENPRN.FLG"), 0), "1 D.DOC");
+  EXPECT_EQ(RecordLine(s.readFile("EXTENPRN.FLG"), 0), "1 D.DOC");
   EXPECT_FALSE(s.hasFile("ALPHAPRN.BAK"));
 }
 
 TEST(PrintReport, AFullDiskKeepsThePreviousReportWhole) {
   Scenario s;
-  withBothLists(s);
+  WithBothLists(s);
   s.file("ALPHAPRN.FLG", kPreviousReport);
   Outcome out = s.diskFullAfter(40).keys("6120").run();
   EXPECT_NE(out.text().find("ERROR: Disk full."), std::string::npos) << out.text();
@@ -282,7 +282,7 @@ TEST(PrintReport, AFullDiskKeepsThePreviousReportWhole) {
 // The end of a run, before the main menu clears it.
 class PrintRunEnd : public testing::Test {
  protected:
-  PrintRunEnd() { step_.writeFile("ALPHA.FLG", dataFile(kStamp, kAlphaNames)); }
+  PrintRunEnd() { step_.writeFile("ALPHA.FLG", DataFile(kStamp, kAlphaNames)); }
   // Runs the print of the alphabetical list with the destination key given
   // (and any keys after it).
   void print(const std::string& destination) {

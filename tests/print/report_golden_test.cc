@@ -17,27 +17,27 @@
 namespace fl {
 namespace {
 
-using test::dataFile;
+using test::DataFile;
 using test::Outcome;
 using test::Scenario;
-using test::setupFile;
+using test::SetupFile;
 using test::SetupValues;
 
 const LastEntryStamp kStamp{931210, 134510};   // "12-10-93 at 1:45 p.m."
 const DateTime kCreated{1994, 1, 5, 0, 5, 0};  // "1-05-1994 at 12:05 a.m."
 
-std::string goldenPath(const std::string& name) {
+std::string GoldenPath(const std::string& name) {
   return std::string(FETCHLEDGER_SOURCE_DIR) + "/tests/print/golden/" + name;
 }
 
-std::string readGolden(const std::string& name) {
-  std::ifstream in(goldenPath(name), std::ios::binary);
+std::string ReadGolden(const std::string& name) {
+  std::ifstream in(GoldenPath(name), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Names of every length from 1 to 12 characters, some without an extension,
 // in ascending order, as a catalogue holds them.
-std::vector<std::string> catalogueNames(int count) {
+std::vector<std::string> CatalogueNames(int count) {
   static const char* const kExtensions[] = {".ZIP", ".ARC", ".TXT", "", ".GIF", ".EXE", ".DO"};
   std::vector<std::string> names;
   for (int i = 1; i <= count; ++i) {
@@ -53,7 +53,7 @@ std::vector<std::string> catalogueNames(int count) {
 }
 
 // The first line where two reports differ, for a readable failure.
-std::string firstDifference(const std::string& actual, const std::string& expected) {
+std::string FirstDifference(const std::string& actual, const std::string& expected) {
   std::istringstream a(actual), e(expected);
   std::string lineA, lineE;
   for (int line = 1;; ++line) {
@@ -83,18 +83,18 @@ TEST_P(ReportGolden, TheReportFileIsTheCheckedInOne) {
   Scenario s;
   const std::string dataName = c.list == '1' ? "ALPHA.FLG" : "EXTEN.FLG";
   const std::string reportName = c.list == '1' ? "ALPHAPRN.FLG" : "EXTENPRN.FLG";
-  s.file("SETUP.FLG", setupFile(setup)).file(dataName, dataFile(kStamp, catalogueNames(c.count)));
+  s.file("SETUP.FLG", SetupFile(setup)).file(dataName, DataFile(kStamp, CatalogueNames(c.count)));
   Outcome out = s.keys(std::string("6") + c.list + "2" + c.margin).clock(kCreated).run();
   ASSERT_EQ(out.row(22), "                                Enter choice:") << out.text();
   const std::string report = s.readFile(reportName);
 
   if (std::getenv("FETCHLEDGER_WRITE_GOLDEN") != nullptr) {
-    std::ofstream(goldenPath(c.golden), std::ios::binary) << report;
-    GTEST_SKIP() << "wrote " << goldenPath(c.golden);
+    std::ofstream(GoldenPath(c.golden), std::ios::binary) << report;
+    GTEST_SKIP() << "wrote " << GoldenPath(c.golden);
   }
-  const std::string golden = readGolden(c.golden);
-  ASSERT_FALSE(golden.empty()) << "missing " << goldenPath(c.golden);
-  EXPECT_TRUE(report == golden) << firstDifference(report, golden);
+  const std::string golden = ReadGolden(c.golden);
+  ASSERT_FALSE(golden.empty()) << "missing " << GoldenPath(c.golden);
+  EXPECT_TRUE(report == golden) << FirstDifference(report, golden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ReportGolden,

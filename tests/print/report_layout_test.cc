@@ -27,7 +27,7 @@ class Line {
 };
 
 // Names "N1.ZIP" ... "N<count>.ZIP", whose lengths show where each name begins.
-std::vector<std::string> numberedNames(long count) {
+std::vector<std::string> NumberedNames(long count) {
   std::vector<std::string> names;
   for (long i = 1; i <= count; ++i) names.push_back("N" + std::to_string(i) + ".ZIP");
   return names;
@@ -38,7 +38,7 @@ TEST(ReportPages, TwoHundredNamesToAPageAndOnePageForAnEmptyList) {
     long count, pages;
   } cases[] = {{0, 1},   {1, 1},    {200, 1},   {201, 2},    {400, 2},
                {401, 3}, {1001, 6}, {9999, 50}, {12000, 60}, {1000000, 5000}};
-  for (const auto& c : cases) EXPECT_EQ(reportPageCount(c.count), c.pages) << c.count;
+  for (const auto& c : cases) EXPECT_EQ(ReportPageCount(c.count), c.pages) << c.count;
 }
 
 TEST(ReportFooter, CreationDateDropsALeadingZeroOfTheMonthOnly) {
@@ -49,7 +49,7 @@ TEST(ReportFooter, CreationDateDropsALeadingZeroOfTheMonthOnly) {
                {"12-10-1993", "12-10-1993"},
                {"10-01-2026", "10-01-2026"},
                {"09-30-2000", "9-30-2000"}};
-  for (const auto& c : cases) EXPECT_EQ(creationDateText(c.clock), c.shown) << c.clock;
+  for (const auto& c : cases) EXPECT_EQ(CreationDateText(c.clock), c.shown) << c.clock;
 }
 
 TEST(ReportFooter, CreationTimeOnTheTwelveHourClockWithoutSeconds) {
@@ -60,11 +60,11 @@ TEST(ReportFooter, CreationTimeOnTheTwelveHourClockWithoutSeconds) {
                {"09:30:59", "9:30 a.m."},  {"10:05:00", "10:05 a.m."}, {"11:59:59", "11:59 a.m."},
                {"12:00:00", "12:00 p.m."}, {"12:40:00", "12:40 p.m."}, {"13:05:00", "1:05 p.m."},
                {"20:00:00", "8:00 p.m."},  {"22:10:00", "10:10 p.m."}, {"23:59:59", "11:59 p.m."}};
-  for (const auto& c : cases) EXPECT_EQ(creationTimeText(c.clock), c.shown) << c.clock;
+  for (const auto& c : cases) EXPECT_EQ(CreationTimeText(c.clock), c.shown) << c.clock;
 }
 
 TEST(ReportFooter, SaysWhenTheDocumentWasCreated) {
-  EXPECT_EQ(footerLine(creationDateText("01-05-1994"), creationTimeText("00:05:00")),
+  EXPECT_EQ(FooterLine(CreationDateText("01-05-1994"), CreationTimeText("00:05:00")),
             "This document was created on 1-05-1994 at 12:05 a.m.");
 }
 
@@ -82,7 +82,7 @@ TEST(ReportHeader, PageNumbersEndInColumn79) {
       {5000, 5000, Line().at(1, "Fetchledger 2.4").at(63, "Page 5000 of 5000 ")},
   };
   for (const auto& c : cases) {
-    std::string line = pageHeaderLine(c.page, c.pages);
+    std::string line = PageHeaderLine(c.page, c.pages);
     EXPECT_EQ(line, c.line) << c.page << " of " << c.pages;
     EXPECT_EQ(line.find_last_not_of(' '), 78u) << c.page << " of " << c.pages;
   }
@@ -90,11 +90,11 @@ TEST(ReportHeader, PageNumbersEndInColumn79) {
 
 TEST(ReportHeader, CountAndListWithTheDateOfLastEntryEndingInColumn79) {
   const std::string lastEntry = "Date of last entry: 12-10-93 at 1:45 p.m.";
-  EXPECT_EQ(listHeaderLine(1234, ReportList::Alphabetical, lastEntry),
+  EXPECT_EQ(ListHeaderLine(1234, ReportList::Alphabetical, lastEntry),
             std::string(Line().at(1, "1234 files in alphabetical list.").at(39, lastEntry)));
-  EXPECT_EQ(listHeaderLine(0, ReportList::Extension, lastEntry),
+  EXPECT_EQ(ListHeaderLine(0, ReportList::Extension, lastEntry),
             std::string(Line().at(1, "0 files in extension list.").at(39, lastEntry)));
-  EXPECT_EQ(listHeaderLine(7, ReportList::Alphabetical, "Date of last entry: - 0-0 at 12:00 a.m."),
+  EXPECT_EQ(ListHeaderLine(7, ReportList::Alphabetical, "Date of last entry: - 0-0 at 12:00 a.m."),
             std::string(Line()
                             .at(1, "7 files in alphabetical list.")
                             .at(41, "Date of last entry: - 0-0 at 12:00 a.m.")));
@@ -102,7 +102,7 @@ TEST(ReportHeader, CountAndListWithTheDateOfLastEntryEndingInColumn79) {
 
 // The filename columns of a full page by its page number, for lists whose
 // numbers have up to four digits.
-RecordColumns fourDigitTable(long page) {
+RecordColumns FourDigitTable(long page) {
   RecordColumns columns;
   const int c1 = page == 1 ? 4 : page <= 5 ? 5 : 6;
   const int c2 = page <= 5 ? 25 : 26;
@@ -116,7 +116,7 @@ RecordColumns fourDigitTable(long page) {
 TEST(ReportColumns, FullPagesUpToFourDigitsFollowThePageNumber) {
   for (long page = 1; page <= 49; ++page) {
     const long first = (page - 1) * 200 + 1;
-    EXPECT_EQ(recordColumns(first, first + 199), fourDigitTable(page)) << "page " << page;
+    EXPECT_EQ(RecordColumnsFor(first, first + 199), FourDigitTable(page)) << "page " << page;
   }
 }
 
@@ -138,12 +138,12 @@ TEST(ReportColumns, FiveAndSixDigitNumbersKeepOneBlankBeforeTheirNames) {
   };
   for (const auto& c : cases) {
     const long first = (c.page - 1) * 200 + 1;
-    EXPECT_EQ(recordColumns(first, first + 199), c.columns) << "page " << c.page;
+    EXPECT_EQ(RecordColumnsFor(first, first + 199), c.columns) << "page " << c.page;
   }
 }
 
 TEST(ReportRecordLines, FullPageLinesAlignTheNamesOfEachColumn) {
-  const std::vector<std::string> names = numberedNames(12000);
+  const std::vector<std::string> names = NumberedNames(12000);
   const struct {
     long first;
     int line;
@@ -201,16 +201,16 @@ TEST(ReportRecordLines, FullPageLinesAlignTheNamesOfEachColumn) {
            .at(69, "N10151.ZIP")},
   };
   for (const auto& c : cases) {
-    RecordColumns columns = recordColumns(c.first, c.first + 199);
-    EXPECT_EQ(fullPageLine(names, c.first, c.line, columns), c.text)
+    RecordColumns columns = RecordColumnsFor(c.first, c.first + 199);
+    EXPECT_EQ(FullPageLine(names, c.first, c.line, columns), c.text)
         << "record " << c.first + c.line;
   }
 }
 
 TEST(ReportRecordLines, TwelveCharacterNamesOfSixDigitRecordsEndInColumn80) {
   std::vector<std::string> names(100200, "ABCDEFGH.ZIP");
-  RecordColumns columns = recordColumns(100001, 100200);
-  EXPECT_EQ(fullPageLine(names, 100001, 49, columns), std::string(Line()
+  RecordColumns columns = RecordColumnsFor(100001, 100200);
+  EXPECT_EQ(FullPageLine(names, 100001, 49, columns), std::string(Line()
                                                                       .at(1, "100050")
                                                                       .at(8, "ABCDEFGH.ZIP")
                                                                       .at(20, " 100100 ")
@@ -257,17 +257,17 @@ TEST(ReportRecordLines, TheLastPageWritesEachNameRightBehindItsNumber) {
        Line().at(1, "10001 N10001.ZIP").at(20, " 10051 N10051.ZIP").at(41, " 10101 N10101.ZIP")},
   };
   for (const auto& c : cases) {
-    const std::vector<std::string> names = numberedNames(c.count);
-    RecordColumns columns = recordColumns(c.first, c.count);
-    EXPECT_EQ(lastPageLine(names, c.first, c.line, columns), c.text)
+    const std::vector<std::string> names = NumberedNames(c.count);
+    RecordColumns columns = RecordColumnsFor(c.first, c.count);
+    EXPECT_EQ(LastPageLine(names, c.first, c.line, columns), c.text)
         << c.count << " records, line " << c.line;
   }
 }
 
 TEST(ReportRecordLines, SixDigitLastPagesKeepTwelveCharacterNamesWithinColumn80) {
   std::vector<std::string> names(100200, "ABCDEFGH.ZIP");
-  RecordColumns columns = recordColumns(100001, 100200);
-  EXPECT_EQ(lastPageLine(names, 100001, 49, columns),
+  RecordColumns columns = RecordColumnsFor(100001, 100200);
+  EXPECT_EQ(LastPageLine(names, 100001, 49, columns),
             std::string(Line()
                             .at(1, "100050 ABCDEFGH.ZIP")
                             .at(20, " 100100 ABCDEFGH.ZIP")

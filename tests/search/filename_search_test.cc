@@ -25,15 +25,15 @@ const std::string kEndPrompt = "(M)ain Menu, or any other key for another search
 const std::string kPagePrompt = "(S)earch Menu, (M)ain Menu, or any other key:";
 const std::string kTitle = "Fetchledger Filename Search to match";
 
-std::string setup(const std::string& matchLength, const std::string& maxRecords = "1000") {
+std::string SetupWith(const std::string& matchLength, const std::string& maxRecords = "1000") {
   SetupValues values;
   values.matchLength = matchLength;
   values.maxRecords = maxRecords;
-  return setupFile(values);
+  return SetupFile(values);
 }
 
 // The search screen with the given help line and what was typed at the prompt.
-Rows searchScreen(const std::string& helpLine, const std::string& typed = "") {
+Rows SearchScreen(const std::string& helpLine, const std::string& typed = "") {
   return {" Fetchledger Filename Search",
           "",
           "",
@@ -47,13 +47,13 @@ Rows searchScreen(const std::string& helpLine, const std::string& typed = "") {
 }
 const std::string kHelpFor8 = "argument's first 8 characters.  Or you may use the asterisk";
 
-bool showsMainMenu(const Screen& screen) {
+bool ShowsMainMenu(const Screen& screen) {
   return screen.row(1).substr(0, kMainMenuTitle.size()) == kMainMenuTitle;
 }
 
 // The screens at the waits for a single key (menu, messages, prompts), in
 // order; the waits of typed lines, one per character, are left out.
-std::vector<Screen> keyWaits(const Outcome& out) {
+std::vector<Screen> KeyWaits(const Outcome& out) {
   std::vector<Screen> screens;
   for (const Frame& frame : out.frames) {
     if (frame.kind == WaitKind::Key) screens.push_back(frame.screen);
@@ -63,9 +63,9 @@ std::vector<Screen> keyWaits(const Outcome& out) {
 
 TEST(SearchScreen, TitleHelpLinesAndPrompt) {
   Scenario s;
-  s.file("ALPHA.FLG", dataFile({}, kNames));
+  s.file("ALPHA.FLG", DataFile({}, kNames));
   Outcome out = s.keys("5").run();
-  EXPECT_EQ(out.rows(1, 10), searchScreen(kHelpFor8));
+  EXPECT_EQ(out.rows(1, 10), SearchScreen(kHelpFor8));
   EXPECT_EQ(out.reverse(1), std::string(29, '#'));
   for (int r = 2; r <= 25; ++r) EXPECT_EQ(out.reverse(r), "") << "row " << r;
   EXPECT_EQ(out.rows(11, 25), Rows(15, ""));
@@ -89,7 +89,7 @@ TEST(SearchScreen, HelpLineNamesTheMatchLengthAsLoaded) {
   };
   for (const Case& c : cases) {
     Scenario s;
-    s.file("SETUP.FLG", setup(c.onDisk)).file("ALPHA.FLG", dataFile({}, kNames));
+    s.file("SETUP.FLG", SetupWith(c.onDisk)).file("ALPHA.FLG", DataFile({}, kNames));
     Outcome out = s.keys("5").run();
     EXPECT_EQ(out.row(7), c.helpLine) << "match length " << c.onDisk;
   }
@@ -98,9 +98,9 @@ TEST(SearchScreen, HelpLineNamesTheMatchLengthAsLoaded) {
 TEST(SearchScreen, EnterAloneReturnsToTheMainMenu) {
   for (std::string typed : {"", "   "}) {
     Scenario s;
-    s.file("ALPHA.FLG", dataFile({}, kNames));
+    s.file("ALPHA.FLG", DataFile({}, kNames));
     Outcome out = s.keys("5" + typed + "\r").run();
-    EXPECT_TRUE(showsMainMenu(out.screen)) << out.text();
+    EXPECT_TRUE(ShowsMainMenu(out.screen)) << out.text();
   }
 }
 
@@ -116,12 +116,12 @@ TEST(SearchRefusals, DotAndArgumentsOfMoreThanTwelveCharacters) {
   };
   for (const Case& c : cases) {
     Scenario s;
-    s.file("ALPHA.FLG", dataFile({}, kNames));
+    s.file("ALPHA.FLG", DataFile({}, kNames));
     Outcome out = s.keys("5" + c.typed + "\rx").run();
-    ASSERT_EQ(keyWaits(out).size(), 2u) << c.typed;
-    const Screen refused = keyWaits(out)[1];
-    EXPECT_EQ(rowsOf(refused, 1, 12), [&] {
-      Rows rows = searchScreen(kHelpFor8, c.typed);
+    ASSERT_EQ(KeyWaits(out).size(), 2u) << c.typed;
+    const Screen refused = KeyWaits(out)[1];
+    EXPECT_EQ(RowsOf(refused, 1, 12), [&] {
+      Rows rows = SearchScreen(kHelpFor8, c.typed);
       rows.push_back("");
       rows.push_back(c.message);
       return rows;
@@ -129,7 +129,7 @@ TEST(SearchRefusals, DotAndArgumentsOfMoreThanTwelveCharacters) {
     EXPECT_EQ(refused.cursorRow(), 12);
     EXPECT_EQ(refused.cursorColumn(), static_cast<int>(c.message.size()) + 2);
     // Any key gives a fresh search screen.
-    EXPECT_EQ(out.rows(1, 10), searchScreen(kHelpFor8)) << c.typed;
+    EXPECT_EQ(out.rows(1, 10), SearchScreen(kHelpFor8)) << c.typed;
     EXPECT_EQ(out.rows(11, 25), Rows(15, ""));
   }
 }
@@ -137,24 +137,24 @@ TEST(SearchRefusals, DotAndArgumentsOfMoreThanTwelveCharacters) {
 TEST(SearchRefusals, MoreThanOneAsteriskIsRefusedBelowTheSearchScreen) {
   for (std::string typed : {"A*B*", "**", "*A*"}) {
     Scenario s;
-    s.file("ALPHA.FLG", dataFile({}, kNames));
+    s.file("ALPHA.FLG", DataFile({}, kNames));
     Outcome out = s.keys("5" + typed + "\r\r").run();
-    ASSERT_EQ(keyWaits(out).size(), 2u) << typed;
-    const Screen refused = keyWaits(out)[1];
-    EXPECT_EQ(rowsOf(refused, 1, 10), searchScreen(kHelpFor8, typed));
-    EXPECT_EQ(rowsOf(refused, 11, 15), Rows(5, ""));
-    EXPECT_EQ(rowsOf(refused, 16, 18),
+    ASSERT_EQ(KeyWaits(out).size(), 2u) << typed;
+    const Screen refused = KeyWaits(out)[1];
+    EXPECT_EQ(RowsOf(refused, 1, 10), SearchScreen(kHelpFor8, typed));
+    EXPECT_EQ(RowsOf(refused, 11, 15), Rows(5, ""));
+    EXPECT_EQ(RowsOf(refused, 16, 18),
               (Rows{"Only one wildcard allowed per argument, please.", "", "Hit any key:"}));
     EXPECT_EQ(refused.cursorRow(), 18);
     EXPECT_EQ(refused.cursorColumn(), 14);
     // Enter was the key: the search screen again, not the main menu.
-    EXPECT_EQ(out.rows(1, 10), searchScreen(kHelpFor8)) << typed;
+    EXPECT_EQ(out.rows(1, 10), SearchScreen(kHelpFor8)) << typed;
   }
 }
 
 TEST(SearchResults, WholeNameWithMatchLengthThreeShowsTheExactMatchInReverse) {
   Scenario s;
-  s.file("SETUP.FLG", setup("3")).file("ALPHA.FLG", dataFile({}, kNames));
+  s.file("SETUP.FLG", SetupWith("3")).file("ALPHA.FLG", DataFile({}, kNames));
   Outcome out = s.keys("5abcdef\r").run();
   EXPECT_EQ(out.rows(1, 7), (Rows{
                                 kTitle + " 1st 3 characters of ABCDEF",
@@ -208,7 +208,7 @@ TEST(SearchResults, LeadingCharactersAndPatterns) {
   };
   for (const Case& c : cases) {
     Scenario s;
-    s.file("SETUP.FLG", setup(c.matchLength)).file("ALPHA.FLG", dataFile({}, kNames));
+    s.file("SETUP.FLG", SetupWith(c.matchLength)).file("ALPHA.FLG", DataFile({}, kNames));
     Outcome out = s.keys("5" + c.typed + "\r").run();
     const int last = static_cast<int>(c.rows.size());
     EXPECT_EQ(out.rows(1, last), c.rows) << c.typed << " with match length " << c.matchLength;
@@ -222,7 +222,7 @@ TEST(SearchResults, LeadingCharactersAndPatterns) {
 
 TEST(SearchResults, ATrailingAsteriskSearchesAsTheArgumentWithoutIt) {
   Scenario s;
-  s.file("SETUP.FLG", setup("3")).file("ALPHA.FLG", dataFile({}, kNames));
+  s.file("SETUP.FLG", SetupWith("3")).file("ALPHA.FLG", DataFile({}, kNames));
   Outcome with = s.keys("5ABCDEF*\r").run();
   Outcome without = s.keys("5ABCDEF\r").run();
   EXPECT_EQ(with.row(1), kTitle + " 1st 3 characters of ABCDEF");
@@ -232,7 +232,7 @@ TEST(SearchResults, ATrailingAsteriskSearchesAsTheArgumentWithoutIt) {
 TEST(SearchResults, NothingFoundSaysSoOnRowEight) {
   for (std::string typed : {"XYZ", ".ZIP"}) {
     Scenario s;
-    s.file("ALPHA.FLG", dataFile({}, kNames));
+    s.file("ALPHA.FLG", DataFile({}, kNames));
     Outcome out = s.keys("5" + typed + "\r").run();
     EXPECT_EQ(out.row(1), kTitle + " " + typed);
     EXPECT_EQ(out.rows(2, 7), Rows(6, ""));
@@ -244,7 +244,7 @@ TEST(SearchResults, NothingFoundSaysSoOnRowEight) {
 
 TEST(SearchResults, TwelveCharactersAreTakenAndAnEmptyListFindsNothing) {
   Scenario s;
-  s.file("ALPHA.FLG", dataFile({}, {}));
+  s.file("ALPHA.FLG", DataFile({}, {}));
   Outcome out = s.keys("5ABCDEFGH.ZIP\r").run();
   EXPECT_EQ(out.row(1), kTitle + " 1st 8 characters of ABCDEFGH.ZIP");
   EXPECT_EQ(out.row(8), "No record in ALPHA.FLG meets the search criterion.");
@@ -252,9 +252,9 @@ TEST(SearchResults, TwelveCharactersAreTakenAndAnEmptyListFindsNothing) {
 
 TEST(SearchPages, EightyResultsFillOneScreenWithoutCountOrPagePrompt) {
   Scenario s;
-  s.file("ALPHA.FLG", dataFile({}, sampleNames(80)));
+  s.file("ALPHA.FLG", DataFile({}, SampleNames(80)));
   Outcome out = s.keys("5*\r").run();
-  EXPECT_EQ(keyWaits(out).size(), 1u);  // the menu's; the end prompt waits for the next key
+  EXPECT_EQ(KeyWaits(out).size(), 1u);  // the menu's; the end prompt waits for the next key
   EXPECT_EQ(
       out.rows(1, 3),
       (Rows{kTitle, "",
@@ -270,10 +270,10 @@ TEST(SearchPages, EightyResultsFillOneScreenWithoutCountOrPagePrompt) {
 
 TEST(SearchPages, EightyOneResultsBreakThePageWithTheCountOfQualifyingRecords) {
   Scenario s;
-  s.file("ALPHA.FLG", dataFile({}, sampleNames(81)));
+  s.file("ALPHA.FLG", DataFile({}, SampleNames(81)));
   Outcome out = s.keys("5*\rx").run();
-  ASSERT_EQ(keyWaits(out).size(), 2u) << out.text();
-  const Screen pageBreak = keyWaits(out)[1];
+  ASSERT_EQ(KeyWaits(out).size(), 2u) << out.text();
+  const Screen pageBreak = KeyWaits(out)[1];
   EXPECT_EQ(pageBreak.row(22),
             "20 NAME0020.ZIP      40 NAME0040.ZIP      60 NAME0060.ZIP      80 NAME0080.ZIP");
   EXPECT_EQ(pageBreak.row(23), "");
@@ -294,16 +294,16 @@ TEST(SearchPages, EightyOneResultsBreakThePageWithTheCountOfQualifyingRecords) {
 // cut there instead of wrapping.
 TEST(SearchPages, FiveDigitNumbersKeepABlankAndTheFourthColumnIsCutAtEighty) {
   Scenario s;
-  s.file("SETUP.FLG", setup("8", "20000"))
-      .file("ALPHA.FLG", dataFile({}, numberedNames("F", 10001, 7, "ZIP")));
+  s.file("SETUP.FLG", SetupWith("8", "20000"))
+      .file("ALPHA.FLG", DataFile({}, NumberedNames("F", 10001, 7, "ZIP")));
   Outcome out = s.keys("5*\r" + std::string(125, ' ')).run();
-  const std::vector<Screen> waits = keyWaits(out);
+  const std::vector<Screen> waits = KeyWaits(out);
   ASSERT_EQ(waits.size(), 126u) << out.text();
   const Screen& page2 = waits[2];
   EXPECT_EQ(page2.row(3),
             "81  F0000081.ZIP     101 F0000101.ZIP     121 F0000121.ZIP     141 F0000141.ZIP");
   const Screen& page125 = waits[125];
-  EXPECT_EQ(rowsOf(page125, 21, 24),
+  EXPECT_EQ(RowsOf(page125, 21, 24),
             (Rows{
                 "9939 F0009939.ZIP    9959 F0009959.ZIP    9979 F0009979.ZIP    9999 F0009999.ZIP",
                 "9940 F0009940.ZIP    9960 F0009960.ZIP    9980 F0009980.ZIP    10000 F0010000.ZI",
@@ -317,9 +317,9 @@ TEST(SearchPages, FiveDigitNumbersKeepABlankAndTheFourthColumnIsCutAtEighty) {
 TEST(SearchPrompts, SAtAPageBreakGoesBackToTheSearchScreenForAFreshSearch) {
   for (std::string key : {"s", "S"}) {
     Scenario s;
-    s.file("ALPHA.FLG", dataFile({}, sampleNames(200)));
+    s.file("ALPHA.FLG", DataFile({}, SampleNames(200)));
     Outcome back = s.keys("5*\r" + key).run();
-    EXPECT_EQ(back.rows(1, 10), searchScreen(kHelpFor8)) << key;
+    EXPECT_EQ(back.rows(1, 10), SearchScreen(kHelpFor8)) << key;
     EXPECT_EQ(back.rows(11, 25), Rows(15, "")) << key;
 
     Outcome out = s.keys("5*\r" + key + "NAME0150.ZIP\r").run();
@@ -333,20 +333,20 @@ TEST(SearchPrompts, SAtAPageBreakGoesBackToTheSearchScreenForAFreshSearch) {
 TEST(SearchPrompts, MAtAPageBreakOrAtTheEndReturnsToTheMainMenu) {
   for (std::string keys : {"5*\rm", "5*\rM", "5*\r M", "5*\r m"}) {
     Scenario s;
-    s.file("ALPHA.FLG", dataFile({}, sampleNames(90)));
+    s.file("ALPHA.FLG", DataFile({}, SampleNames(90)));
     Outcome out = s.keys(keys).run();
-    EXPECT_TRUE(showsMainMenu(out.screen)) << keys;
+    EXPECT_TRUE(ShowsMainMenu(out.screen)) << keys;
   }
 }
 
 TEST(SearchPrompts, AnyOtherKeyAtTheEndGivesAnotherSearch) {
   for (std::string key : {"x", "\r", " ", "s"}) {
     Scenario s;
-    s.file("ALPHA.FLG", dataFile({}, kNames));
+    s.file("ALPHA.FLG", DataFile({}, kNames));
     Outcome out = s.keys("5ZIP\r" + key).run();
-    ASSERT_EQ(keyWaits(out).size(), 2u);
-    EXPECT_EQ(keyWaits(out)[1].row(3), "1 ZIP");
-    EXPECT_EQ(out.rows(1, 10), searchScreen(kHelpFor8)) << int(key[0]);
+    ASSERT_EQ(KeyWaits(out).size(), 2u);
+    EXPECT_EQ(KeyWaits(out)[1].row(3), "1 ZIP");
+    EXPECT_EQ(out.rows(1, 10), SearchScreen(kHelpFor8)) << int(key[0]);
   }
 }
 
@@ -359,7 +359,7 @@ TEST(MatchLengthDialog, AsksUntilOneToTwelveThenRewritesTheSettingsAtOnce) {
   odd.sortByExtension = "Enabled";
   odd.backupBeforeUpdate = "YES";
   odd.askBackupName = "No";
-  s.file("SETUP.FLG", setupFile(odd)).file("ALPHA.FLG", dataFile({}, kNames));
+  s.file("SETUP.FLG", SetupFile(odd)).file("ALPHA.FLG", DataFile({}, kNames));
   Outcome asking = s.keys("5n\r0\r13\r").run();
   EXPECT_EQ(asking.rows(10, 16), (Rows{
                                      kArgumentPrompt + " n",
@@ -371,19 +371,19 @@ TEST(MatchLengthDialog, AsksUntilOneToTwelveThenRewritesTheSettingsAtOnce) {
                                      kLengthPrompt,
                                  }));
   EXPECT_EQ(asking.cursorColumn(), static_cast<int>(kLengthPrompt.size()) + 2);
-  EXPECT_EQ(s.readFile("SETUP.FLG"), setupFile(odd));
+  EXPECT_EQ(s.readFile("SETUP.FLG"), SetupFile(odd));
 
   Outcome out = s.keys("5n\r0\r13\r3\r").run();
 
   EXPECT_EQ(out.rows(1, 10),
-            searchScreen("argument's first 3 characters.  Or you may use the asterisk"));
+            SearchScreen("argument's first 3 characters.  Or you may use the asterisk"));
   EXPECT_EQ(s.readFile("SETUP.FLG"),
-            crlf({"TELIX.USE", "C:\\TELIX", " 1000 ", " 10 ", "DISABLED", "YES", "yes", " 3 "}));
+            Crlf({"TELIX.USE", "C:\\TELIX", " 1000 ", " 10 ", "DISABLED", "YES", "yes", " 3 "}));
 }
 
 TEST(MatchLengthDialog, TheNewLengthIsUsedAndSurvivesAReturnToTheMainMenu) {
   Scenario s;
-  s.file("ALPHA.FLG", dataFile({}, kNames));
+  s.file("ALPHA.FLG", DataFile({}, kNames));
   Outcome out = s.keys("5N\r1\rABC\r").run();
   EXPECT_EQ(out.row(1), kTitle + " A");
   EXPECT_EQ(out.row(11), "9 AQUA");
@@ -391,16 +391,16 @@ TEST(MatchLengthDialog, TheNewLengthIsUsedAndSurvivesAReturnToTheMainMenu) {
   // Enter alone leaves for the main menu; 5 there starts the search again.
   Outcome again = s.keys("5n\r12\r\r5").run();
   EXPECT_EQ(again.rows(1, 10),
-            searchScreen("argument's first 12 characters.  Or you may use the asterisk"));
-  EXPECT_EQ(s.readFile("SETUP.FLG"), setup("12"));  // the other seven values as they were
+            SearchScreen("argument's first 12 characters.  Or you may use the asterisk"));
+  EXPECT_EQ(s.readFile("SETUP.FLG"), SetupWith("12"));  // the other seven values as they were
 }
 
 TEST(MatchLengthDialog, AFractionIsKeptAsTypedAndCountsRoundedHalvesToEven) {
   Scenario s;
-  s.file("ALPHA.FLG", dataFile({}, kNames));
+  s.file("ALPHA.FLG", DataFile({}, kNames));
   Outcome out = s.keys("5n\r2.5\r").run();
   EXPECT_EQ(out.row(7), "argument's first 2.5 characters.  Or you may use the asterisk");
-  EXPECT_EQ(s.readFile("SETUP.FLG"), setup("2.5"));
+  EXPECT_EQ(s.readFile("SETUP.FLG"), SetupWith("2.5"));
 
   // Read back at the next choice, 2.5 compares two characters.
   Outcome search = s.keys("5ABCDEF\r").run();
@@ -411,7 +411,7 @@ TEST(MatchLengthDialog, AFractionIsKeptAsTypedAndCountsRoundedHalvesToEven) {
 
 TEST(MatchLengthDialog, AFullDiskIsReportedAndKeepsTheOldSettings) {
   Scenario s;
-  s.file("ALPHA.FLG", dataFile({}, kNames)).diskFullAfter(0);
+  s.file("ALPHA.FLG", DataFile({}, kNames)).diskFullAfter(0);
   const std::string before = s.readFile("SETUP.FLG");
   Outcome out = s.keys("5n\r3\r").run();
   EXPECT_EQ(out.rows(12, 18),

@@ -17,11 +17,11 @@ const std::vector<std::string> kNames = {
 };
 
 // The names a search finds, in the order found; an exact match as "[NAME]".
-std::vector<std::string> found(const std::string& argument, float matchLength) {
-  std::optional<SearchPattern> pattern = scanWildcards(argument);
+std::vector<std::string> Found(const std::string& argument, float matchLength) {
+  std::optional<SearchPattern> pattern = ScanWildcards(argument);
   if (!pattern) return {"two wildcards"};
   std::vector<std::string> names;
-  for (const Match& match : markMatches(kNames, *pattern, matchLength)) {
+  for (const Match& match : MarkMatches(kNames, *pattern, matchLength)) {
     const std::string& name = kNames[match.index];
     names.push_back(match.exact ? "[" + name + "]" : name);
   }
@@ -62,17 +62,17 @@ TEST(MatchMarks, FindsWholeNamesLeadingCharactersAndPatterns) {
       {"ABCDEF", 3.5f, {"[ABCDEF]", "ABCDEFGH.ZIP"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(found(c.argument, c.matchLength), c.names)
+    EXPECT_EQ(Found(c.argument, c.matchLength), c.names)
         << c.argument << " with match length " << c.matchLength;
   }
 }
 
 TEST(MatchMarks, EveryNameEqualToTheArgumentIsExact) {
   const std::vector<std::string> twice = {"ABC", "ABC", "ABCD"};
-  EXPECT_EQ(markMatches(twice, SearchPattern{"ABC", 0}, 3),
+  EXPECT_EQ(MarkMatches(twice, SearchPattern{"ABC", 0}, 3),
             (std::vector<Match>{{0, true}, {1, true}, {2, false}}));
   // A wildcard match is never shown as exact, even for the whole name.
-  EXPECT_EQ(markMatches(twice, SearchPattern{"A*C", 2}, 3),
+  EXPECT_EQ(MarkMatches(twice, SearchPattern{"A*C", 2}, 3),
             (std::vector<Match>{{0, false}, {1, false}}));
 }
 
@@ -85,7 +85,7 @@ TEST(MatchMarks, ComparisonLengthIsTheShorterOfTheTwoRoundedHalvesToEven) {
   const Case cases[] = {{8, 3, 3},    {3, 6, 3},    {12, 12, 12}, {1, 5, 1},   {8, 0, 0},
                         {2.5f, 6, 2}, {3.5f, 6, 4}, {2.4f, 6, 2}, {2.6f, 6, 3}};
   for (const Case& c : cases) {
-    EXPECT_EQ(comparisonLength(c.matchLength, c.argumentLength), c.compared)
+    EXPECT_EQ(ComparisonLength(c.matchLength, c.argumentLength), c.compared)
         << c.matchLength << " and " << c.argumentLength;
   }
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_fixture.h"
+#include "support/app_fixture.h"
 #include "support/scenario.h"
 
 namespace fl::test {
@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kUnprivileged = "65534";  // nobody
 
-std::set<std::string> entriesOf(const std::filesystem::path& folder) {
+std::set<std::string> EntriesOf(const std::filesystem::path& folder) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     names.insert(entry.path().filename().string());
@@ -30,24 +30,24 @@ std::set<std::string> entriesOf(const std::filesystem::path& folder) {
 TEST(RefusedSettings, AReadOnlySettingsFileIsReportedAndKeptWhole) {
   TempFolder work;
   const std::filesystem::path folder = work.sub("run");
-  const std::string settings = setupFile();
-  writeBytes(folder / "SETUP.FLG", settings);
-  writeBytes(folder / "ALPHA.FLG", dataFile({}, sampleNames(3)));
-  writeBytes(work.path() / "keys", "5n\r3\r");
+  const std::string settings = SetupFile();
+  WriteBytes(folder / "SETUP.FLG", settings);
+  WriteBytes(folder / "ALPHA.FLG", DataFile({}, SampleNames(3)));
+  WriteBytes(work.path() / "keys", "5n\r3\r");
   // Anybody may make files in the folder; only SETUP.FLG itself is read-only.
   std::filesystem::permissions(work.path(), std::filesystem::perms::all);
   std::filesystem::permissions(folder, std::filesystem::perms::all);
   ASSERT_EQ(::chmod((folder / "SETUP.FLG").c_str(), 0444), 0);
 
-  std::vector<std::string> command = {binaryPath("fetchledger-replay"), "--keys",
+  std::vector<std::string> command = {BinaryPath("fetchledger-replay"), "--keys",
                                       (work.path() / "keys").string()};
   if (::geteuid() == 0) {
     command.insert(command.begin(), {"setpriv", std::string("--reuid=") + kUnprivileged,
                                      std::string("--regid=") + kUnprivileged, "--clear-groups"});
   }
-  ChildOutcome outcome = runChild(command, ChildSetup().in(folder));
+  ChildOutcome outcome = RunChild(command, ChildSetup().in(folder));
   ASSERT_EQ(outcome.exitStatus, 3) << outcome.err;
-  std::vector<ReplayFrame> frames = parseFrames(outcome.out);
+  std::vector<ReplayFrame> frames = ParseFrames(outcome.out);
   ASSERT_FALSE(frames.empty());
   const std::vector<std::string>& rows = frames.back().rows;
 
@@ -58,9 +58,9 @@ TEST(RefusedSettings, AReadOnlySettingsFileIsReportedAndKeptWhole) {
   ASSERT_GE(error - rows.begin(), 2);
   EXPECT_EQ(*(error - 2), "How many characters must match for a record to be displayed? 3");
   EXPECT_EQ(rows[24], "Hit any key:");
-  EXPECT_EQ(readBytes(folder / "SETUP.FLG"), settings);
+  EXPECT_EQ(ReadBytes(folder / "SETUP.FLG"), settings);
   // No temporary file is left beside it.
-  EXPECT_EQ(entriesOf(folder), (std::set<std::string>{"ALPHA.FLG", "SETUP.FLG"}));
+  EXPECT_EQ(EntriesOf(folder), (std::set<std::string>{"ALPHA.FLG", "SETUP.FLG"}));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(ResultLayout, FourColumnsOfTwentyWithTheNameFurtherRightAsNumbersGrow) {
       {123456, 200000, {16, 18, 1, 8}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(placeOfResult(c.k, c.marked), c.place) << "result " << c.k << " of " << c.marked;
+    EXPECT_EQ(PlaceOfResult(c.k, c.marked), c.place) << "result " << c.k << " of " << c.marked;
   }
 }
 

@@ -34,9 +34,9 @@ TEST(ResultTitle, NamesTheWholeArgumentItsFirstCharacterOrItsFirstCharacters) {
       {"AB", 2.5f, lead + "AB"},
   };
   for (const Case& c : cases) {
-    std::optional<SearchPattern> pattern = scanWildcards(c.argument);
+    std::optional<SearchPattern> pattern = ScanWildcards(c.argument);
     ASSERT_TRUE(pattern) << c.argument;
-    EXPECT_EQ(resultTitle(*pattern, c.matchLength), c.title)
+    EXPECT_EQ(ResultTitle(*pattern, c.matchLength), c.title)
         << c.argument << " with match length " << c.matchLength;
   }
 }

@@ -29,7 +29,7 @@ TEST(SearchArgument, KindIsDecidedInOrderNEmptyDotLength) {
       {"A*B*C*D*E*F*G", ArgumentKind::TooLong},  // length before wildcards
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(kindOfArgument(c.argument), c.kind) << '"' << c.argument << '"';
+    EXPECT_EQ(KindOfArgument(c.argument), c.kind) << '"' << c.argument << '"';
   }
 }
 
@@ -52,7 +52,7 @@ TEST(SearchArgument, OneTrailingAsteriskIsDroppedAndOneElsewhereIsTheWildcard) {
       {"*A*B", std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(scanWildcards(c.argument), c.pattern) << '"' << c.argument << '"';
+    EXPECT_EQ(ScanWildcards(c.argument), c.pattern) << '"' << c.argument << '"';
   }
 }
 

@@ -16,23 +16,23 @@ namespace fl::test {
 namespace {
 
 // The values the shipped SETUP.FLG holds.
-Settings sample() { return testSettings(); }
+Settings Sample() { return TestSettings(); }
 
 TEST(SettingsFile, SaveWritesEightLinesAndLoadReadsThemBack) {
   Scenario scenario;
-  auto files = makePosixFiles(scenario.folder());
-  saveSettings(*files, sample());
+  auto files = MakePosixFiles(scenario.folder());
+  SettingsFile(*files).saveSettings(Sample());
   EXPECT_EQ(scenario.readFile("SETUP.FLG"),
-            crlf({"TELIX.USE", "", " 1000 ", " 500 ", "ENABLED", "NO", "yes", " 8 "}));
-  EXPECT_EQ(loadSettings(*files), sample());
+            Crlf({"TELIX.USE", "", " 1000 ", " 500 ", "ENABLED", "NO", "yes", " 8 "}));
+  EXPECT_EQ(SettingsFile(*files).loadSettings(), Sample());
 }
 
 TEST(SettingsFile, FoundWhateverTheCaseOfItsName) {
   Scenario scenario;
-  scenario.remove("SETUP.FLG").file("setup.flg", setupFile());
-  auto files = makePosixFiles(scenario.folder());
-  EXPECT_EQ(loadSettings(*files).usageLogName, "TELIX.USE");
-  saveSettings(*files, sample());
+  scenario.remove("SETUP.FLG").file("setup.flg", SetupFile());
+  auto files = MakePosixFiles(scenario.folder());
+  EXPECT_EQ(SettingsFile(*files).loadSettings().usageLogName, "TELIX.USE");
+  SettingsFile(*files).saveSettings(Sample());
   // The save replaced the file it found: one entry, still in lower case.
   std::vector<std::string> entries;
   for (const auto& entry : std::filesystem::directory_iterator(scenario.folder())) {
@@ -43,12 +43,12 @@ TEST(SettingsFile, FoundWhateverTheCaseOfItsName) {
 
 TEST(SettingsFile, TextsThatTheReaderWouldSplitAreQuotedAndComeBackWhole) {
   Scenario scenario;
-  auto files = makePosixFiles(scenario.folder());
-  Settings s = sample();
+  auto files = MakePosixFiles(scenario.folder());
+  Settings s = Sample();
   s.usageLogPath = "/home/sysop/telix, old";
   s.usageLogName = " LEAD.USE";
-  saveSettings(*files, s);
-  Settings back = loadSettings(*files);
+  SettingsFile(*files).saveSettings(s);
+  Settings back = SettingsFile(*files).loadSettings();
   EXPECT_EQ(back.usageLogPath, "/home/sysop/telix, old");
   EXPECT_EQ(back.usageLogName, " LEAD.USE");
 }
@@ -60,7 +60,7 @@ struct LoadCase {
 
 TEST(SettingsFile, OddValuesAreNormalisedWhenRead) {
   auto with = [](auto change) {
-    Settings s = sample();
+    Settings s = Sample();
     change(s);
     return s;
   };
@@ -81,19 +81,19 @@ TEST(SettingsFile, OddValuesAreNormalisedWhenRead) {
   for (const LoadCase& c : cases) {
     Scenario scenario;
     const SetupValues& values = c.values;
-    scenario.file("SETUP.FLG", setupFile(values));
-    auto files = makePosixFiles(scenario.folder());
-    Settings loaded = loadSettings(*files);
-    EXPECT_EQ(loaded, c.expected) << setupFile(values);
+    scenario.file("SETUP.FLG", SetupFile(values));
+    auto files = MakePosixFiles(scenario.folder());
+    Settings loaded = SettingsFile(*files).loadSettings();
+    EXPECT_EQ(loaded, c.expected) << SetupFile(values);
   }
 }
 
 TEST(SettingsFile, FewerThanEightValuesIsAReadPastTheEnd) {
   Scenario scenario;
-  scenario.file("SETUP.FLG", crlf({"TELIX.USE", "", " 1000 "}));
-  auto files = makePosixFiles(scenario.folder());
+  scenario.file("SETUP.FLG", Crlf({"TELIX.USE", "", " 1000 "}));
+  auto files = MakePosixFiles(scenario.folder());
   try {
-    loadSettings(*files);
+    SettingsFile(*files).loadSettings();
     FAIL() << "no error raised";
   } catch (const HostError& error) {
     EXPECT_EQ(error.code(), ErrorCode::kInputPastEnd);
@@ -103,13 +103,13 @@ TEST(SettingsFile, FewerThanEightValuesIsAReadPastTheEnd) {
 TEST(SettingsFile, DiskFullWhileSavingLeavesTheOldFileWhole) {
   Scenario scenario;
   std::string before = scenario.readFile("SETUP.FLG");
-  auto disk = makePosixFiles(scenario.folder());
+  auto disk = MakePosixFiles(scenario.folder());
   FaultInjectingFiles files(*disk);
   files.diskFullAfter(20);
-  Settings s = sample();
+  Settings s = Sample();
   s.usageLogName = "OTHER.USE";
   try {
-    saveSettings(files, s);
+    SettingsFile(files).saveSettings(s);
     FAIL() << "no error raised";
   } catch (const HostError& error) {
     EXPECT_EQ(error.code(), ErrorCode::kDiskFull);
@@ -119,11 +119,11 @@ TEST(SettingsFile, DiskFullWhileSavingLeavesTheOldFileWhole) {
 
 TEST(SettingsFile, ReloadingTheLogLocationKeepsTheOtherValues) {
   Scenario scenario;
-  scenario.file("SETUP.FLG", setupFile({.usageLogName = "OTHER.USE", .usageLogPath = "C:\\TELIX"}));
-  auto files = makePosixFiles(scenario.folder());
-  Settings s = sample();
+  scenario.file("SETUP.FLG", SetupFile({.usageLogName = "OTHER.USE", .usageLogPath = "C:\\TELIX"}));
+  auto files = MakePosixFiles(scenario.folder());
+  Settings s = Sample();
   s.maxRecords = 3000;
-  reloadLogLocation(*files, s);
+  SettingsFile(*files).reloadLogLocation(s);
   EXPECT_EQ(s.usageLogName, "OTHER.USE");
   EXPECT_EQ(s.usageLogPath, "C:\\TELIX");
   EXPECT_EQ(s.maxRecords, 3000);

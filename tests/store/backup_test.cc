@@ -15,27 +15,27 @@
 namespace fl::test {
 namespace {
 
-const std::string kAlphaOnDisk = dataFile({930401, 90500}, {"A.ZIP", "B.ZIP"});
-const std::string kExtenOnDisk = dataFile({930401, 90500}, {"B.ARC", "A.ZIP"});
+const std::string kAlphaOnDisk = DataFile({930401, 90500}, {"A.ZIP", "B.ZIP"});
+const std::string kExtenOnDisk = DataFile({930401, 90500}, {"B.ARC", "A.ZIP"});
 
 // Back-ups on, the name asked for each time or always the default one.
-Settings withBackups(bool askName) {
-  Settings settings = testSettings();
+Settings WithBackups(bool askName) {
+  Settings settings = TestSettings();
   settings.backupBeforeUpdate = true;
   settings.askBackupName = askName;
   return settings;
 }
-const Settings kAsk = withBackups(true);
-const Settings kDefaultName = withBackups(false);
+const Settings kAsk = WithBackups(true);
+const Settings kDefaultName = WithBackups(false);
 
-void putListFiles(StepOnScreen& s) {
+void PutListFiles(StepOnScreen& s) {
   s.writeFile("ALPHA.FLG", kAlphaOnDisk);
   s.writeFile("EXTEN.FLG", kExtenOnDisk);
 }
 
 TEST(BackupDataFile, DoesNothingWhenBackUpsAreOff) {
   StepOnScreen s("");
-  putListFiles(s);
+  PutListFiles(s);
   MergeSession session;
   BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
   EXPECT_EQ(s.row(1), "");
@@ -52,7 +52,7 @@ TEST(BackupDataFile, WithoutTheQuestionCopiesToTheDefaultName) {
   for (const Case& c : cases) {
     StepOnScreen s("");
     s.settings = kDefaultName;
-    putListFiles(s);
+    PutListFiles(s);
     s.writeFile(c.backup, "an older back-up");
     MergeSession session;
     BackupDataFile(s.services(), s.settings, session.backups, c.list);
@@ -65,7 +65,7 @@ TEST(BackupDataFile, WithoutTheQuestionCopiesToTheDefaultName) {
 TEST(BackupDataFile, AsksUnderTwoLinesWithTheAnswerAfterTheColon) {
   StepOnScreen s("MY.BAK\r");
   s.settings = kAsk;
-  putListFiles(s);
+  PutListFiles(s);
   MergeSession session;
   BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
   ASSERT_FALSE(s.waits.empty());
@@ -96,7 +96,7 @@ TEST(BackupDataFile, AnswersToTheQuestion) {
     std::string at = std::string("answer ") + c.keys + " for " + c.list;
     StepOnScreen s(c.keys);
     s.settings = kAsk;
-    putListFiles(s);
+    PutListFiles(s);
     MergeSession session;
     BackupDataFile(s.services(), s.settings, session.backups, c.list);
     bool done = c.list == "ALPHA.FLG" ? session.backups.alpha : session.backups.exten;
@@ -113,7 +113,7 @@ TEST(BackupDataFile, AnswersToTheQuestion) {
 TEST(BackupDataFile, NoBackUpIsAskedAgainBeforeTheNextWrite) {
   StepOnScreen s("n\rLATER.BAK\r");
   s.settings = kAsk;
-  putListFiles(s);
+  PutListFiles(s);
   MergeSession session;
   BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
   EXPECT_FALSE(session.backups.alpha);
@@ -135,7 +135,7 @@ TEST(BackupDataFile, ARefusedNameIsAskedForAgainByTheErrorHandler) {
     StepOnScreen s("A*B\rGOOD.BAK\r");
     s.settings = kAsk;
     s.services().reportOpening = c.opening;
-    putListFiles(s);
+    PutListFiles(s);
     MergeSession session;
     BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
     std::string at = std::string(c.during) + "\n" + s.text();
@@ -164,7 +164,7 @@ TEST(BackupDataFile, AnswersAtTheErrorHandlersQuestion) {
     StepOnScreen s(c.keys);
     s.settings = kAsk;
     s.services().reportOpening = {false, true};  // as in a manual entry
-    putListFiles(s);
+    PutListFiles(s);
     MergeSession session;
     BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
     EXPECT_EQ(s.bells(), c.bells) << at;
@@ -179,7 +179,7 @@ TEST(BackupDataFile, AnswersAtTheErrorHandlersQuestion) {
 TEST(BackupDataFile, OtherFailuresOfTheProbeGoToTheErrorHandler) {
   StepOnScreen s("NOWHERE\\X.BAK\r");
   s.settings = kAsk;
-  putListFiles(s);
+  PutListFiles(s);
   MergeSession session;
   try {
     BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
@@ -195,7 +195,7 @@ TEST(BackupDataFile, OtherFailuresOfTheProbeGoToTheErrorHandler) {
 TEST(BackupDataFile, OneCopyPerListBeforeItsFirstWrite) {
   StepOnScreen s("");
   s.settings = kDefaultName;
-  putListFiles(s);
+  PutListFiles(s);
   MergeSession session;
   s.holds({"A.ZIP", "B.ZIP"}, {"C.ZIP"});
   AlphaMerge(s.services(), s.settings, s.records, session, 1, true, {930402, 1},
@@ -209,7 +209,7 @@ TEST(BackupDataFile, OneCopyPerListBeforeItsFirstWrite) {
 
   EXPECT_EQ(s.readFile("ALPHA.BAK"), kAlphaOnDisk);
   EXPECT_EQ(s.readFile("ALPHA.FLG"),
-            dataFile({930404, 1}, {"A.ZIP", "B.ZIP", "C.ZIP", "D.ZIP", "E.ZIP"}));
+            DataFile({930404, 1}, {"A.ZIP", "B.ZIP", "C.ZIP", "D.ZIP", "E.ZIP"}));
   EXPECT_EQ(s.files().count(FileOperation::Probe), 1);
   EXPECT_FALSE(s.hasFile("EXTEN.BAK"));  // the other list has its own flag
 

@@ -20,9 +20,9 @@
 namespace fl {
 namespace {
 
-using test::crlf;
-using test::dataFile;
-using test::sampleNames;
+using test::Crlf;
+using test::DataFile;
+using test::SampleNames;
 using test::Scenario;
 using test::StepOnScreen;
 
@@ -40,7 +40,7 @@ std::optional<ErrorCode> errorCodeOf(Action action) {
 
 TEST(LoadListFile, ReadsStampCountAndNames) {
   StepOnScreen s;
-  s.writeFile("ALPHA.FLG", dataFile(kStamp, {"A.ZIP", "B.ARC", "C.TXT"}));
+  s.writeFile("ALPHA.FLG", DataFile(kStamp, {"A.ZIP", "B.ARC", "C.TXT"}));
   ASSERT_EQ(LoadListFile(s.services(), s.settings, s.records, kAlphaFileName), LoadOutcome::Loaded);
   EXPECT_EQ(s.records.stamp, kStamp);
   EXPECT_EQ(s.records.names, (std::vector<std::string>{"A.ZIP", "B.ARC", "C.TXT"}));
@@ -50,8 +50,8 @@ TEST(LoadListFile, ReadsStampCountAndNames) {
 
 TEST(LoadListFile, ReadsTheListFileItIsGiven) {
   StepOnScreen s;
-  s.writeFile("ALPHA.FLG", dataFile(kStamp, {"A.ZIP"}));
-  s.writeFile("EXTEN.FLG", dataFile({0, 0}, {"B.ARC"}));
+  s.writeFile("ALPHA.FLG", DataFile(kStamp, {"A.ZIP"}));
+  s.writeFile("EXTEN.FLG", DataFile({0, 0}, {"B.ARC"}));
   ASSERT_EQ(LoadListFile(s.services(), s.settings, s.records, kExtenFileName), LoadOutcome::Loaded);
   EXPECT_EQ(s.records.names, std::vector<std::string>{"B.ARC"});
 }
@@ -60,7 +60,7 @@ TEST(LoadListFile, EveryVersionTwoHeaderLoadsAndIsReplacedByTheCurrentOne) {
   for (std::string header :
        {"Fetchledger v2.4", "Fetchledger v2.0", "Fetchledger v2.9 beta", "Fetchledger v2"}) {
     StepOnScreen s;
-    s.writeFile("ALPHA.FLG", dataFile(kStamp, {"A.ZIP"}, header));
+    s.writeFile("ALPHA.FLG", DataFile(kStamp, {"A.ZIP"}, header));
     s.records.header = "left from before";
     EXPECT_EQ(LoadListFile(s.services(), s.settings, s.records, kAlphaFileName),
               LoadOutcome::Loaded)
@@ -73,7 +73,7 @@ TEST(LoadListFile, AnotherHeaderGetsTheCompatibilityScreenAndChangesNothing) {
   for (std::string header : {"Fetchledger v1.9", "fetchledger v2.4", "Fetchledger V2.4",
                              "Fetchledger v", "", "FTLG v2.4"}) {
     StepOnScreen s;
-    const std::string contents = dataFile(kStamp, {"A.ZIP"}, header);
+    const std::string contents = DataFile(kStamp, {"A.ZIP"}, header);
     s.writeFile("ALPHA.FLG", contents);
     s.keys("typed text\r");
     s.console.printText("left on the screen");
@@ -82,7 +82,7 @@ TEST(LoadListFile, AnotherHeaderGetsTheCompatibilityScreenAndChangesNothing) {
         << header;
     ASSERT_EQ(s.waits.size(), 11u) << header;  // eleven keys typed at "Hit <Enter> "
     const Screen& screen = s.waits[0].screen;
-    EXPECT_EQ(test::rowsOf(screen, 1, 5),
+    EXPECT_EQ(test::RowsOf(screen, 1, 5),
               (std::vector<std::string>{
                   "The current data file is not compatible with version 2.4.",
                   "Select Configuration Setup from the main menu to",
@@ -100,7 +100,7 @@ TEST(LoadListFile, AnotherHeaderGetsTheCompatibilityScreenAndChangesNothing) {
 TEST(LoadListFile, ACountUpToTheCapacityLoads) {
   for (int count : {0, 999, 1000}) {
     StepOnScreen s;
-    s.writeFile("ALPHA.FLG", dataFile(kStamp, sampleNames(count)));
+    s.writeFile("ALPHA.FLG", DataFile(kStamp, SampleNames(count)));
     ASSERT_EQ(LoadListFile(s.services(), s.settings, s.records, kAlphaFileName),
               LoadOutcome::Loaded)
         << count;
@@ -119,7 +119,7 @@ TEST(LoadListFile, ACountBeyondTheCapacityGetsTheCapacityScreen) {
                         {kExtenFileName, 1001, "EXTEN.FLG contains 1001 records."}};
   for (const Case& c : cases) {
     StepOnScreen s;
-    const std::string contents = dataFile(kStamp, sampleNames(c.count));
+    const std::string contents = DataFile(kStamp, SampleNames(c.count));
     s.writeFile("ALPHA.FLG", contents).writeFile("EXTEN.FLG", contents);
     s.keys("\r");
     s.records.names = {"KEPT.ZIP"};
@@ -128,7 +128,7 @@ TEST(LoadListFile, ACountBeyondTheCapacityGetsTheCapacityScreen) {
     const Screen& screen = s.waits[0].screen;
     EXPECT_EQ(s.waits[0].bells, 1);
     for (int r = 1; r <= 6; ++r) EXPECT_EQ(screen.row(r), "") << r;
-    EXPECT_EQ(test::rowsOf(screen, 7, 12),
+    EXPECT_EQ(test::RowsOf(screen, 7, 12),
               (std::vector<std::string>{
                   c.firstLine,
                   "Your current data file capacity is 1000 records.",
@@ -152,7 +152,7 @@ TEST(LoadListFile, LineFeedsAloneAndTrailingBlanksAreRead) {
 
 TEST(LoadListFile, LinesAfterTheCountedNamesAreNotRead) {
   StepOnScreen s;
-  s.writeFile("ALPHA.FLG", crlf({"Fetchledger v2.4", " 930415 ", " 103015 ", " 2 ", "A.ZIP",
+  s.writeFile("ALPHA.FLG", Crlf({"Fetchledger v2.4", " 930415 ", " 103015 ", " 2 ", "A.ZIP",
                                  "B.ARC", "C.TXT", "anything at all"}));
   ASSERT_EQ(LoadListFile(s.services(), s.settings, s.records, kAlphaFileName), LoadOutcome::Loaded);
   EXPECT_EQ(s.records.names, (std::vector<std::string>{"A.ZIP", "B.ARC"}));
@@ -162,7 +162,7 @@ TEST(LoadListFile, LinesAfterTheCountedNamesAreNotRead) {
 // counts as newer, and the header shows the empty date.
 TEST(LoadListFile, AStampLineWithoutANumberReadsAsZero) {
   StepOnScreen s;
-  s.writeFile("ALPHA.FLG", crlf({"Fetchledger v2.4", "April", "", " 1 ", "A.ZIP"}));
+  s.writeFile("ALPHA.FLG", Crlf({"Fetchledger v2.4", "April", "", " 1 ", "A.ZIP"}));
   ASSERT_EQ(LoadListFile(s.services(), s.settings, s.records, kAlphaFileName), LoadOutcome::Loaded);
   EXPECT_EQ(s.records.stamp, (LastEntryStamp{0, 0}));
   EXPECT_EQ(s.records.names, std::vector<std::string>{"A.ZIP"});
@@ -173,7 +173,7 @@ TEST(LoadListFile, AStampLineWithoutANumberReadsAsZero) {
 TEST(LoadListFile, ACountLineThatHoldsNoWholeNumberIsADamagedFile) {
   for (std::string countLine : {"three", "", "-1", " 2.5 ", "2 names"}) {
     StepOnScreen s;
-    s.writeFile("ALPHA.FLG", crlf({"Fetchledger v2.4", " 930415 ", " 103015 ", countLine, "A.ZIP",
+    s.writeFile("ALPHA.FLG", Crlf({"Fetchledger v2.4", " 930415 ", " 103015 ", countLine, "A.ZIP",
                                    "B.ARC", "C.TXT"}));
     EXPECT_EQ(
         errorCodeOf([&] { LoadListFile(s.services(), s.settings, s.records, kAlphaFileName); }),
@@ -185,9 +185,9 @@ TEST(LoadListFile, ACountLineThatHoldsNoWholeNumberIsADamagedFile) {
 TEST(LoadListFile, AFileThatEndsEarlyRaises62) {
   const std::string cases[] = {
       "",
-      crlf({"Fetchledger v2.4"}),
-      crlf({"Fetchledger v2.4", " 930415 ", " 103015 "}),
-      crlf({"Fetchledger v2.4", " 930415 ", " 103015 ", " 3 ", "A.ZIP", "B.ARC"}),
+      Crlf({"Fetchledger v2.4"}),
+      Crlf({"Fetchledger v2.4", " 930415 ", " 103015 "}),
+      Crlf({"Fetchledger v2.4", " 930415 ", " 103015 ", " 3 ", "A.ZIP", "B.ARC"}),
   };
   for (const std::string& contents : cases) {
     StepOnScreen s;
@@ -211,8 +211,8 @@ TEST(LoadListFileFromTheMenu, RefusalsWaitForEnterAndGoBackToTheMenu) {
   Scenario s;
   test::SetupValues setup;
   setup.maxRecords = "1000";
-  s.file("SETUP.FLG", test::setupFile(setup));
-  const std::string tooMany = dataFile(kStamp, sampleNames(1200));
+  s.file("SETUP.FLG", test::SetupFile(setup));
+  const std::string tooMany = DataFile(kStamp, SampleNames(1200));
   s.file("ALPHA.FLG", tooMany);
 
   test::Outcome capacity = s.keys("2").run();
@@ -224,7 +224,7 @@ TEST(LoadListFileFromTheMenu, RefusalsWaitForEnterAndGoBackToTheMenu) {
   EXPECT_EQ(back.row(1).substr(0, 25), " Fetchledger, Version 2.4");
   EXPECT_EQ(s.readFile("ALPHA.FLG"), tooMany);
 
-  const std::string older = dataFile(kStamp, sampleNames(3), "Fetchledger v1.5");
+  const std::string older = DataFile(kStamp, SampleNames(3), "Fetchledger v1.5");
   s.file("ALPHA.FLG", older);
   test::Outcome incompatible = s.keys("2").run();
   EXPECT_EQ(incompatible.row(1), "The current data file is not compatible with version 2.4.");
@@ -236,7 +236,7 @@ TEST(LoadListFileFromTheMenu, RefusalsWaitForEnterAndGoBackToTheMenu) {
 
 TEST(LoadListFileFromTheMenu, AFileShorterThanItsCountIsFatalWithCode62) {
   Scenario s;
-  s.file("ALPHA.FLG", crlf({"Fetchledger v2.4", " 930415 ", " 103015 ", " 5 ", "A.ZIP"}));
+  s.file("ALPHA.FLG", Crlf({"Fetchledger v2.4", " 930415 ", " 103015 ", " 5 ", "A.ZIP"}));
   test::Outcome out = s.keys("2").run();
   EXPECT_EQ(out.status, 1);
   EXPECT_NE(out.text().find("Error code = 62\n"), std::string::npos) << out.text();
@@ -258,7 +258,7 @@ TEST(WriteListFile, WritesTheHeaderStampCountAndNamesInPrintForm) {
 TEST(WriteListFile, WhatIsWrittenLoadsBackTheSame) {
   StepOnScreen s;
   RecordList records;
-  records.names = sampleNames(250);
+  records.names = SampleNames(250);
   WriteListFile(s.files(), "alpha.flg", {991231, 235959}, records);
   ASSERT_EQ(LoadListFile(s.services(), s.settings, s.records, kAlphaFileName), LoadOutcome::Loaded);
   EXPECT_EQ(s.records.names, records.names);
@@ -267,13 +267,13 @@ TEST(WriteListFile, WhatIsWrittenLoadsBackTheSame) {
 
 TEST(WriteListFile, AFullDiskLeavesTheOldFileWhole) {
   StepOnScreen s;
-  const std::string old = dataFile(kStamp, {"OLD.ZIP"});
+  const std::string old = DataFile(kStamp, {"OLD.ZIP"});
   s.writeFile("ALPHA.FLG", old);
-  auto disk = makePosixFiles(s.folder().path());
+  auto disk = MakePosixFiles(s.folder().path());
   test::FaultInjectingFiles files(*disk);
   files.diskFullAfter(30);
   RecordList records;
-  records.names = sampleNames(10);
+  records.names = SampleNames(10);
   EXPECT_EQ(errorCodeOf([&] { WriteListFile(files, "ALPHA.FLG", kStamp, records); }),
             ErrorCode::kDiskFull);
   EXPECT_EQ(s.readFile("ALPHA.FLG"), old);
@@ -281,43 +281,43 @@ TEST(WriteListFile, AFullDiskLeavesTheOldFileWhole) {
 
 TEST(ReadExtensionStamp, ReadsTheStampWithoutCheckingTheHeader) {
   StepOnScreen s;
-  s.writeFile("EXTEN.FLG", crlf({"Some other program", " 10415 ", " 134510 ", " 1 ", "A.ZIP"}));
-  EXPECT_EQ(readExtensionStamp(s.files()), (LastEntryStamp{10415, 134510}));
+  s.writeFile("EXTEN.FLG", Crlf({"Some other program", " 10415 ", " 134510 ", " 1 ", "A.ZIP"}));
+  EXPECT_EQ(ReadExtensionStamp(s.files()), (LastEntryStamp{10415, 134510}));
 }
 
 TEST(ReadExtensionStamp, RaisesWhenTheFileIsMissingOrShort) {
   StepOnScreen s;
-  EXPECT_EQ(errorCodeOf([&] { readExtensionStamp(s.files()); }), ErrorCode::kFileNotFound);
-  s.writeFile("EXTEN.FLG", crlf({"Fetchledger v2.4", " 930415 "}));
-  EXPECT_EQ(errorCodeOf([&] { readExtensionStamp(s.files()); }), ErrorCode::kInputPastEnd);
+  EXPECT_EQ(errorCodeOf([&] { ReadExtensionStamp(s.files()); }), ErrorCode::kFileNotFound);
+  s.writeFile("EXTEN.FLG", Crlf({"Fetchledger v2.4", " 930415 "}));
+  EXPECT_EQ(errorCodeOf([&] { ReadExtensionStamp(s.files()); }), ErrorCode::kInputPastEnd);
 }
 
 TEST(RereadListFile, TakesAnyHeaderButNotMoreNamesThanTheRoom) {
   StepOnScreen s;
-  s.writeFile("EXTEN.FLG", dataFile(kStamp, sampleNames(6), "An old header"));
+  s.writeFile("EXTEN.FLG", DataFile(kStamp, SampleNames(6), "An old header"));
   s.records.makeRoom(6);
-  rereadListFile(s.files(), "EXTEN.FLG", s.records);
+  RereadListFile(s.files(), "EXTEN.FLG", s.records);
   EXPECT_EQ(s.records.header, "An old header");
   EXPECT_EQ(s.records.stamp, kStamp);
-  EXPECT_EQ(s.records.names, sampleNames(6));
+  EXPECT_EQ(s.records.names, SampleNames(6));
 
   s.records.makeRoom(5);
-  EXPECT_EQ(errorCodeOf([&] { rereadListFile(s.files(), "EXTEN.FLG", s.records); }),
+  EXPECT_EQ(errorCodeOf([&] { RereadListFile(s.files(), "EXTEN.FLG", s.records); }),
             ErrorCode::kSubscriptOutOfRange);
 }
 
 TEST(TempFile, HoldsTheTypedNamesOnePerLine) {
   StepOnScreen s;
-  writeTempFile(s.files(), {"ZED.ZIP", "ALPHA.ARC"});
+  WriteTempFile(s.files(), {"ZED.ZIP", "ALPHA.ARC"});
   EXPECT_EQ(s.readFile("TEMP.FLG"), "ZED.ZIP\r\nALPHA.ARC\r\n");
 }
 
 TEST(TempFile, IsAppendedAfterTheLoadedNamesAndDeleted) {
   StepOnScreen s;
-  writeTempFile(s.files(), {"ZED.ZIP", "ALPHA.ARC", "NOT.TAKEN"});
+  WriteTempFile(s.files(), {"ZED.ZIP", "ALPHA.ARC", "NOT.TAKEN"});
   s.records.makeRoom(4);
   s.records.names = {"A.ZIP", "B.ZIP"};
-  EXPECT_TRUE(appendTempFile(s.services(), s.records, 2));
+  EXPECT_TRUE(AppendTempFile(s.services(), s.records, 2));
   EXPECT_EQ(s.records.names, (std::vector<std::string>{"A.ZIP", "B.ZIP", "ZED.ZIP", "ALPHA.ARC"}));
   EXPECT_FALSE(s.hasFile("TEMP.FLG"));
 }
@@ -326,21 +326,21 @@ TEST(TempFile, IsAppendedAfterTheLoadedNamesAndDeleted) {
 // not fit are not appended, and the caller shows the capacity screen.
 TEST(TempFile, NamesThatWouldNotFitAreNotAppended) {
   StepOnScreen s;
-  writeTempFile(s.files(), {"ZED.ZIP", "ALPHA.ARC", "C.TXT"});
+  WriteTempFile(s.files(), {"ZED.ZIP", "ALPHA.ARC", "C.TXT"});
   s.records.makeRoom(4);
   s.records.names = {"A.ZIP", "B.ZIP"};
-  EXPECT_FALSE(appendTempFile(s.services(), s.records, 3));
+  EXPECT_FALSE(AppendTempFile(s.services(), s.records, 3));
   EXPECT_EQ(s.records.names, (std::vector<std::string>{"A.ZIP", "B.ZIP"}));
   EXPECT_FALSE(s.hasFile("TEMP.FLG"));
 }
 
 TEST(TempFile, FewerNamesThanExpectedRaises62) {
   StepOnScreen s;
-  writeTempFile(s.files(), {"ZED.ZIP"});
-  EXPECT_EQ(errorCodeOf([&] { appendTempFile(s.services(), s.records, 2); }),
+  WriteTempFile(s.files(), {"ZED.ZIP"});
+  EXPECT_EQ(errorCodeOf([&] { AppendTempFile(s.services(), s.records, 2); }),
             ErrorCode::kInputPastEnd);
   s.remove("TEMP.FLG");
-  EXPECT_EQ(errorCodeOf([&] { appendTempFile(s.services(), s.records, 1); }),
+  EXPECT_EQ(errorCodeOf([&] { AppendTempFile(s.services(), s.records, 1); }),
             ErrorCode::kFileNotFound);
 }
 

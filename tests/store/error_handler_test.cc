@@ -44,7 +44,7 @@ TEST(ErrorHandler, MissingSettingsFileGivesAdviceForEveryChoiceThenTheMenu) {
 
 TEST(ErrorHandler, ShortSettingsFileIsFatalWithCode62) {
   Scenario s;
-  s.file("SETUP.FLG", crlf({"TELIX.USE", "", " 1000 ", " 500 ", "ENABLED"}));
+  s.file("SETUP.FLG", Crlf({"TELIX.USE", "", " 1000 ", " 500 ", "ENABLED"}));
   Outcome out = s.keys("5").run();
   EXPECT_EQ(out.status, 1);
   EXPECT_EQ(out.bells, 1);
@@ -64,8 +64,8 @@ TEST(ErrorHandler, ShortSettingsFileIsFatalWithCode62) {
 
 TEST(ErrorHandler, CapacityBeyondMemoryIsOutOfMemoryAndTheMenuStaysUsable) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.maxRecords = "3000000000"}));
-  s.file("ALPHA.FLG", dataFile({}, {}));
+  s.file("SETUP.FLG", SetupFile({.maxRecords = "3000000000"}));
+  s.file("ALPHA.FLG", DataFile({}, {}));
   Outcome out = s.keys("2").run();
   EXPECT_EQ(out.row(2), "ERROR: Out of memory.") << out.text();
   EXPECT_EQ(out.row(4), "Try lowering the maximum capacity of your");

@@ -18,7 +18,7 @@ namespace {
 const LastEntryStamp kLoaded{930401, 90500};
 const LastEntryStamp kNewer{930415, 101010};
 
-std::string dots(int count) { return std::string(static_cast<std::size_t>(count), '.'); }
+std::string Dots(int count) { return std::string(static_cast<std::size_t>(count), '.'); }
 
 // ---- The "Sorting" line. --------------------------------------------------
 
@@ -37,7 +37,7 @@ TEST(SortingMessage, SaysEntryForOneAndEntriesForMore) {
     StepOnScreen s("");
     MergeSession session;
     session.runningNewCount = 4;
-    printSortingMessage(s.console, session, c.onDisk, c.k, c.byExtension);
+    PrintSortingMessage(s.console, session, c.onDisk, c.k, c.byExtension);
     EXPECT_EQ(s.row(1), c.row);
     // No line end: the dots follow on the same line.
     EXPECT_EQ(s.cursorRow(), 1);
@@ -50,7 +50,7 @@ TEST(SortingMessage, PrintsNothingForNoNewName) {
   StepOnScreen s("");
   MergeSession session;
   session.runningNewCount = 4;
-  printSortingMessage(s.console, session, 523, 0, false);
+  PrintSortingMessage(s.console, session, 523, 0, false);
   EXPECT_EQ(s.row(1), "");
   EXPECT_EQ(s.cursorColumn(), 1);
   EXPECT_EQ(session.runningNewCount, 4);
@@ -88,11 +88,11 @@ TEST(AlphaMerge, OneDotPerNewNameThenOnePerOrderingPass) {
     std::string sorting = "Sorting " + std::to_string(c.recorded.size()) +
                           " records on disk plus " + std::to_string(k) +
                           (k == 1 ? " new entry" : " new entries") + " alphabetically";
-    EXPECT_EQ(s.row(1), sorting + dots(c.dots)) << c.what;
+    EXPECT_EQ(s.row(1), sorting + Dots(c.dots)) << c.what;
     EXPECT_EQ(s.row(2), "") << c.what;
     EXPECT_EQ(s.cursorRow(), 3) << c.what;
     EXPECT_EQ(s.cursorColumn(), 1) << c.what;
-    EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, c.written)) << c.what;
+    EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kNewer, c.written)) << c.what;
     EXPECT_EQ(session.carriedCount, k) << c.what;
   }
 }
@@ -106,7 +106,7 @@ TEST(AlphaMerge, DotsRunOnToTheNextRow) {
   AlphaMerge(s.services(), s.settings, s.records, session, 30, false, kNewer,
              MergeSource::UpdateRun);
   // 30 placement dots and 30 passes (the smallest name stands behind 29 greater).
-  std::string line = "Sorting 0 records on disk plus 30 new entries alphabetically" + dots(60);
+  std::string line = "Sorting 0 records on disk plus 30 new entries alphabetically" + Dots(60);
   EXPECT_EQ(s.row(1), line.substr(0, 80));
   EXPECT_EQ(s.row(2), line.substr(80));
   EXPECT_EQ(s.row(3), "");
@@ -122,12 +122,12 @@ TEST(AlphaMerge, ReportsADuplicateWithTheRunningCountAtColumn64) {
   EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 2, false, kNewer,
                        MergeSource::UpdateRun),
             MergeResult::Written);
-  EXPECT_EQ(s.row(1), "Sorting 2 records on disk plus 2 new entries alphabetically" + dots(3));
+  EXPECT_EQ(s.row(1), "Sorting 2 records on disk plus 2 new entries alphabetically" + Dots(3));
   EXPECT_EQ(s.row(2), "");
-  EXPECT_EQ(s.row(3), duplicateRow("B.ZIP", 1));
+  EXPECT_EQ(s.row(3), DuplicateRow("B.ZIP", 1));
   EXPECT_EQ(s.row(4), "");  // after the reports
   EXPECT_EQ(s.cursorRow(), 5);
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"A.ZIP", "B.ZIP", "C.ZIP"}));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kNewer, {"A.ZIP", "B.ZIP", "C.ZIP"}));
   EXPECT_EQ(session.runningNewCount, 1);
   EXPECT_EQ(session.carriedCount, 2);  // as it was before the removal
 }
@@ -138,11 +138,11 @@ TEST(AlphaMerge, ReportsDuplicatesFromTheEndOfTheListBackwards) {
   MergeSession session;
   AlphaMerge(s.services(), s.settings, s.records, session, 4, false, kNewer,
              MergeSource::UpdateRun);
-  EXPECT_EQ(s.row(3), duplicateRow("B", 3));
-  EXPECT_EQ(s.row(4), duplicateRow("B", 2));
-  EXPECT_EQ(s.row(5), duplicateRow("A", 1));
+  EXPECT_EQ(s.row(3), DuplicateRow("B", 3));
+  EXPECT_EQ(s.row(4), DuplicateRow("B", 2));
+  EXPECT_EQ(s.row(5), DuplicateRow("A", 1));
   EXPECT_EQ(s.row(6), "");
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"A", "B", "C"}));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kNewer, {"A", "B", "C"}));
 }
 
 TEST(AlphaMerge, TwoNewCopiesOfARecordedNameAreBothRemoved) {
@@ -151,10 +151,10 @@ TEST(AlphaMerge, TwoNewCopiesOfARecordedNameAreBothRemoved) {
   MergeSession session;
   AlphaMerge(s.services(), s.settings, s.records, session, 3, false, kNewer,
              MergeSource::UpdateRun);
-  EXPECT_EQ(s.row(3), duplicateRow("GAME.ZIP", 2));
-  EXPECT_EQ(s.row(4), duplicateRow("GAME.ZIP", 1));
+  EXPECT_EQ(s.row(3), DuplicateRow("GAME.ZIP", 2));
+  EXPECT_EQ(s.row(4), DuplicateRow("GAME.ZIP", 1));
   EXPECT_EQ(s.row(5), "");
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"GAME.ZIP", "ZED.ZIP"}));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kNewer, {"GAME.ZIP", "ZED.ZIP"}));
 }
 
 TEST(AlphaMerge, KeepsDuplicatesWhileMoreOfTheLogFollows) {
@@ -166,7 +166,7 @@ TEST(AlphaMerge, KeepsDuplicatesWhileMoreOfTheLogFollows) {
             MergeResult::Written);
   EXPECT_EQ(s.row(3), "");
   EXPECT_EQ(s.cursorRow(), 3);
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"A.ZIP", "A.ZIP"}));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kNewer, {"A.ZIP", "A.ZIP"}));
 }
 
 // ---- Nothing new. ---------------------------------------------------------
@@ -174,16 +174,16 @@ TEST(AlphaMerge, KeepsDuplicatesWhileMoreOfTheLogFollows) {
 TEST(AlphaMerge, EveryNameRecordedWithoutTheExtensionListAsksForEnter) {
   StepOnScreen s("\r");
   s.settings.sortByExtension = false;
-  const std::string onDisk = dataFile(kLoaded, {"A.ZIP", "B.ZIP"});
+  const std::string onDisk = DataFile(kLoaded, {"A.ZIP", "B.ZIP"});
   s.writeFile("ALPHA.FLG", onDisk);
-  s.writeFile("TEMP.FLG", crlf({"B.ZIP"}));
+  s.writeFile("TEMP.FLG", Crlf({"B.ZIP"}));
   s.holds({"A.ZIP", "B.ZIP"}, {"B.ZIP"});
   MergeSession session;
   EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
                        MergeSource::UpdateRun),
             MergeResult::BackToMenu);
-  EXPECT_EQ(s.row(1), "Sorting 2 records on disk plus 1 new entry alphabetically" + dots(2));
-  EXPECT_EQ(s.row(3), duplicateRow("B.ZIP", 0));
+  EXPECT_EQ(s.row(1), "Sorting 2 records on disk plus 1 new entry alphabetically" + Dots(2));
+  EXPECT_EQ(s.row(3), DuplicateRow("B.ZIP", 0));
   EXPECT_EQ(s.row(4), "");
   EXPECT_EQ(s.row(5), "");
   const std::string prompt = "There are no new entries.  Hit <Enter> ";
@@ -203,8 +203,8 @@ TEST(AlphaMerge, EveryNameRecordedWithTheExtensionListGoesOnToPass2Unwritten) {
   EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 2, false, kNewer,
                        MergeSource::UpdateRun),
             MergeResult::NothingNewPass2);
-  EXPECT_EQ(s.row(3), duplicateRow("B.ZIP", 1));
-  EXPECT_EQ(s.row(4), duplicateRow("A.ZIP", 0));
+  EXPECT_EQ(s.row(3), DuplicateRow("B.ZIP", 1));
+  EXPECT_EQ(s.row(4), DuplicateRow("A.ZIP", 0));
   EXPECT_EQ(s.cursorRow(), 5);
   EXPECT_TRUE(s.waits.empty());
   EXPECT_FALSE(s.hasFile("ALPHA.FLG"));
@@ -220,10 +220,10 @@ TEST(AlphaMerge, AnOldDuplicateOnDiskDoesNotHideANewName) {
   EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
                        MergeSource::UpdateRun),
             MergeResult::Written);
-  EXPECT_EQ(s.row(3), duplicateRow("A.ZIP", 0));  // the count still says what it always said
+  EXPECT_EQ(s.row(3), DuplicateRow("A.ZIP", 0));  // the count still says what it always said
   EXPECT_EQ(s.row(4), "");
   EXPECT_TRUE(s.waits.empty());
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"A.ZIP", "B.ZIP", "C.ZIP"}));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kNewer, {"A.ZIP", "B.ZIP", "C.ZIP"}));
 }
 
 TEST(AlphaMerge, ADuplicateWrittenByAnEarlierChunkDoesNotHideANewName) {
@@ -233,15 +233,15 @@ TEST(AlphaMerge, ADuplicateWrittenByAnEarlierChunkDoesNotHideANewName) {
   MergeSession session;
   AlphaMerge(s.services(), s.settings, s.records, session, 2, true, firstChunk,
              MergeSource::UpdateRun);
-  ASSERT_EQ(s.readFile("ALPHA.FLG"), dataFile(firstChunk, {"A.ZIP", "A.ZIP", "B.ZIP"}));
+  ASSERT_EQ(s.readFile("ALPHA.FLG"), DataFile(firstChunk, {"A.ZIP", "A.ZIP", "B.ZIP"}));
 
   s.records.names.push_back("C.ZIP");  // the last chunk's name
   EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
                        MergeSource::UpdateRun),
             MergeResult::Written);
-  EXPECT_EQ(s.row(3), "Sorting 3 records on disk plus 1 new entry alphabetically" + dots(2));
-  EXPECT_EQ(s.row(5), duplicateRow("A.ZIP", 2));
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"A.ZIP", "B.ZIP", "C.ZIP"}));
+  EXPECT_EQ(s.row(3), "Sorting 3 records on disk plus 1 new entry alphabetically" + Dots(2));
+  EXPECT_EQ(s.row(5), DuplicateRow("A.ZIP", 2));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kNewer, {"A.ZIP", "B.ZIP", "C.ZIP"}));
 }
 
 // The update run hands the list a chunk's merge left on to the next chunk's
@@ -296,7 +296,7 @@ TEST(AlphaMerge, AListHandedOnToTheNextChunkIsJudgedAsIfLoaded) {
           c.result)
           << c.what << (handedOn ? ", handed on" : ", examined");
       LastEntryStamp written = c.result == MergeResult::Written ? kNewer : firstChunk;
-      EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(written, c.onDisk)) << c.what;
+      EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(written, c.onDisk)) << c.what;
     }
   }
 }
@@ -313,7 +313,7 @@ TEST(AlphaMerge, AListFreedOfDuplicatesAndHandedOnHoldsNoRepeats) {
   EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
                        MergeSource::UpdateRun),
             MergeResult::NothingNewPass2);
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kLoaded, {"A", "B"}));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kLoaded, {"A", "B"}));
 }
 
 // What a merge knew of its list in one order says nothing of the other order.
@@ -326,7 +326,7 @@ TEST(ExtenMerge, AListLeftInAlphabeticalOrderIsExaminedAgain) {
   s.records.names.push_back("D.ARC");
   ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
              MergeSource::UpdateRun);
-  EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile(kNewer, {"B.ARC", "D.ARC", "C.EXE", "A.ZIP"}));
+  EXPECT_EQ(s.readFile("EXTEN.FLG"), DataFile(kNewer, {"B.ARC", "D.ARC", "C.EXE", "A.ZIP"}));
 }
 
 TEST(AlphaMerge, AListCleanedOfOldDuplicatesIsWritten) {
@@ -337,9 +337,9 @@ TEST(AlphaMerge, AListCleanedOfOldDuplicatesIsWritten) {
   EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
                        MergeSource::UpdateRun),
             MergeResult::Written);
-  EXPECT_EQ(s.row(3), duplicateRow("B", 0));
-  EXPECT_EQ(s.row(4), duplicateRow("A", -1));
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile(kNewer, {"A", "B"}));
+  EXPECT_EQ(s.row(3), DuplicateRow("B", 0));
+  EXPECT_EQ(s.row(4), DuplicateRow("A", -1));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kNewer, {"A", "B"}));
 }
 
 // ---- Manual entry. --------------------------------------------------------
@@ -367,7 +367,7 @@ TEST(AlphaMerge, ManualEntryCarriesTheTypedNamesToTheExtensionPass) {
     EXPECT_EQ(session.carriedCount, k);
     ASSERT_EQ(s.hasFile("TEMP.FLG"), c.tempFile) << c.sortByExtension;
     if (c.tempFile) {
-      EXPECT_EQ(s.readFile("TEMP.FLG"), crlf(c.added));  // in the order typed
+      EXPECT_EQ(s.readFile("TEMP.FLG"), Crlf(c.added));  // in the order typed
     }
   }
 }
@@ -399,12 +399,12 @@ TEST(ExtenMerge, OrdersByExtensionThenByWholeName) {
     EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, k, false, kNewer,
                          MergeSource::UpdateRun),
               MergeResult::Written);
-    EXPECT_EQ(s.row(1), dots(c.dots)) << c.what;
+    EXPECT_EQ(s.row(1), Dots(c.dots)) << c.what;
     EXPECT_EQ(s.row(2), "") << c.what;
     EXPECT_EQ(s.row(3), "") << c.what;  // the list writer's empty line
     EXPECT_EQ(s.cursorRow(), 4) << c.what;
     EXPECT_EQ(s.bells(), 0) << c.what;
-    EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile(kNewer, c.written)) << c.what;
+    EXPECT_EQ(s.readFile("EXTEN.FLG"), DataFile(kNewer, c.written)) << c.what;
   }
 }
 
@@ -416,7 +416,7 @@ TEST(ExtenMerge, BeepsForALongListOnTheLastChunk) {
   } cases[] = {{500, false, 1}, {500, true, 0}, {499, false, 0}};
   for (const Case& c : cases) {
     StepOnScreen s("");
-    s.holds(sampleNames(c.recorded), {"ZZZ.ZIP"});
+    s.holds(SampleNames(c.recorded), {"ZZZ.ZIP"});
     MergeSession session;
     ExtenMerge(s.services(), s.settings, s.records, session, 1, c.moreFollows, kNewer,
                MergeSource::UpdateRun);
@@ -428,31 +428,31 @@ TEST(ExtenMerge, AnUpdateWritesTheListEvenWhenEveryNameWasRecorded) {
   StepOnScreen s("");
   s.holds({"A.ZIP"}, {"A.ZIP"});
   MergeSession session;
-  printSortingMessage(s.console, session, 1, 1, true);
+  PrintSortingMessage(s.console, session, 1, 1, true);
   EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
                        MergeSource::UpdateRun),
             MergeResult::Written);
   EXPECT_EQ(s.rows(1, 5), (std::vector<std::string>{
-                              "Sorting 1 records on disk plus 1 new entry by extension" + dots(2),
+                              "Sorting 1 records on disk plus 1 new entry by extension" + Dots(2),
                               "",
-                              duplicateRow("A.ZIP", 0),
+                              DuplicateRow("A.ZIP", 0),
                               "",
                               "",
                           }));
   EXPECT_EQ(s.cursorRow(), 6);
-  EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile(kNewer, {"A.ZIP"}));  // the stamp moves on
+  EXPECT_EQ(s.readFile("EXTEN.FLG"), DataFile(kNewer, {"A.ZIP"}));  // the stamp moves on
 }
 
 TEST(ExtenMerge, AManualEntryWithEveryNameRecordedWritesNothing) {
   StepOnScreen s("");
-  const std::string onDisk = dataFile(kLoaded, {"A.ZIP", "B.ARC"});
+  const std::string onDisk = DataFile(kLoaded, {"A.ZIP", "B.ARC"});
   s.writeFile("EXTEN.FLG", onDisk);
   s.holds({"B.ARC", "A.ZIP"}, {"A.ZIP"});
   MergeSession session;
   EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kLoaded,
                        MergeSource::ManualEntry),
             MergeResult::NoNewFilenames);
-  EXPECT_EQ(s.row(3), duplicateRow("A.ZIP", -1));
+  EXPECT_EQ(s.row(3), DuplicateRow("A.ZIP", -1));
   EXPECT_EQ(s.cursorRow(), 4);
   EXPECT_EQ(s.readFile("EXTEN.FLG"), onDisk);
 }
@@ -461,7 +461,7 @@ TEST(ExtenMerge, AManualEntryWithEveryNameRecordedWritesNothing) {
 
 TEST(AlphaMerge, AFullDiskLeavesTheOldListWhole) {
   StepOnScreen s("");
-  const std::string onDisk = dataFile(kLoaded, {"A.ZIP"});
+  const std::string onDisk = DataFile(kLoaded, {"A.ZIP"});
   s.writeFile("ALPHA.FLG", onDisk);
   s.holds({"A.ZIP"}, {"B.ZIP"});
   s.files().diskFullAfter(20);

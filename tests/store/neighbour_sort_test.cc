@@ -15,19 +15,19 @@ namespace {
 
 // ---- The rules run literally: slots, rotations, passes of swaps. ----------
 
-std::string literalExtension(const std::string& name) {
+std::string LiteralExtension(const std::string& name) {
   std::size_t dot = name.find('.');
   return dot == std::string::npos ? "" : name.substr(dot + 1);
 }
 
-std::string literalKey(const std::string& name, SortOrder order) {
-  if (order == SortOrder::ByExtension) return literalExtension(name);
+std::string LiteralKey(const std::string& name, SortOrder order) {
+  if (order == SortOrder::ByExtension) return LiteralExtension(name);
   return name.size() < 2 ? name : name.substr(0, 2);
 }
 
-bool literalGreater(const std::string& a, const std::string& b, SortOrder order) {
+bool LiteralGreater(const std::string& a, const std::string& b, SortOrder order) {
   if (order == SortOrder::Alphabetical) return a > b;
-  std::string extensionA = literalExtension(a), extensionB = literalExtension(b);
+  std::string extensionA = LiteralExtension(a), extensionB = LiteralExtension(b);
   return extensionA > extensionB || (extensionA == extensionB && a > b);
 }
 
@@ -37,11 +37,11 @@ struct LiteralRun {
   long passes = 0;
 };
 
-LiteralRun runLiterally(std::vector<std::string> slots, std::size_t newCount, SortOrder order) {
+LiteralRun RunLiterally(std::vector<std::string> slots, std::size_t newCount, SortOrder order) {
   const std::size_t total = slots.size(), recorded = total - newCount;
   for (std::size_t s = recorded; s < total; ++s) {
     for (std::size_t i = 0; i < recorded; ++i) {
-      if (literalKey(slots[i], order) >= literalKey(slots[s], order)) {
+      if (LiteralKey(slots[i], order) >= LiteralKey(slots[s], order)) {
         std::string moving = slots[s];
         for (std::size_t t = s; t > i; --t) slots[t] = slots[t - 1];
         slots[i] = moving;
@@ -56,7 +56,7 @@ LiteralRun runLiterally(std::vector<std::string> slots, std::size_t newCount, So
     ++run.passes;
     swapped = false;
     for (std::size_t i = 0; i + 1 < total; ++i) {
-      if (literalGreater(slots[i], slots[i + 1], order)) {
+      if (LiteralGreater(slots[i], slots[i + 1], order)) {
         std::swap(slots[i], slots[i + 1]);
         swapped = true;
       }
@@ -66,14 +66,14 @@ LiteralRun runLiterally(std::vector<std::string> slots, std::size_t newCount, So
   return run;
 }
 
-std::vector<std::string> namesAt(const std::vector<std::string>& names,
+std::vector<std::string> NamesAt(const std::vector<std::string>& names,
                                  const std::vector<std::size_t>& indices) {
   std::vector<std::string> out;
   for (std::size_t index : indices) out.push_back(names[index]);
   return out;
 }
 
-std::vector<std::size_t> identity(std::size_t count) {
+std::vector<std::size_t> Identity(std::size_t count) {
   std::vector<std::size_t> out(count);
   for (std::size_t i = 0; i < count; ++i) out[i] = i;
   return out;
@@ -96,7 +96,7 @@ TEST(NeighbourSortKeys, PlacementKeyAndExtension) {
       {"A.TAR.GZ", SortOrder::ByExtension, "TAR.GZ"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(placementKey(c.name, c.order), c.key) << c.name;
+    EXPECT_EQ(PlacementKey(c.name, c.order), c.key) << c.name;
   }
 }
 
@@ -122,7 +122,7 @@ TEST(NeighbourSortKeys, SortsBefore) {
       {"GAME", "GAME.ZIP", SortOrder::ByExtension, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(sortsBefore(c.a, c.b, c.order), c.before) << c.a << " / " << c.b;
+    EXPECT_EQ(SortsBefore(c.a, c.b, c.order), c.before) << c.a << " / " << c.b;
   }
 }
 
@@ -145,18 +145,18 @@ TEST(NeighbourSortPasses, CountsOneMoreThanTheLongestWayBack) {
       {{"B", "B", "A"}, 3},  // equal greater names each count
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(countOrderingPasses(c.names, identity(c.names.size()), SortOrder::Alphabetical),
+    EXPECT_EQ(CountOrderingPasses(c.names, Identity(c.names.size()), SortOrder::Alphabetical),
               c.passes)
         << ::testing::PrintToString(c.names);
-    EXPECT_EQ(runLiterally(c.names, 0, SortOrder::Alphabetical).passes, c.passes);
+    EXPECT_EQ(RunLiterally(c.names, 0, SortOrder::Alphabetical).passes, c.passes);
   }
 }
 
 TEST(NeighbourSortPasses, ByExtensionComparesExtensionFirst) {
   std::vector<std::string> names = {"A.ZIP", "B.ARC", "C"};
   // C (no extension) has two greater before it, B.ARC one.
-  EXPECT_EQ(countOrderingPasses(names, identity(3), SortOrder::ByExtension), 3);
-  EXPECT_EQ(countOrderingPasses(names, identity(3), SortOrder::Alphabetical), 1);
+  EXPECT_EQ(CountOrderingPasses(names, Identity(3), SortOrder::ByExtension), 3);
+  EXPECT_EQ(CountOrderingPasses(names, Identity(3), SortOrder::Alphabetical), 1);
 }
 
 // ---- Placement. -----------------------------------------------------------
@@ -214,11 +214,11 @@ TEST(NeighbourSortPlacement, Table) {
        3},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(namesAt(c.names, placeNewNames(c.names, c.newCount, c.order)), c.placed) << c.what;
-    EXPECT_EQ(runLiterally(c.names, c.newCount, c.order).placed, c.placed) << c.what;
-    NeighbourSort sorted = neighbourSort(c.names, c.newCount, c.order);
+    EXPECT_EQ(NamesAt(c.names, PlaceNewNames(c.names, c.newCount, c.order)), c.placed) << c.what;
+    EXPECT_EQ(RunLiterally(c.names, c.newCount, c.order).placed, c.placed) << c.what;
+    NeighbourSort sorted = SortByNeighbourPasses(c.names, c.newCount, c.order);
     EXPECT_EQ(sorted.passes, c.passes) << c.what;
-    EXPECT_EQ(namesAt(c.names, sorted.order), runLiterally(c.names, c.newCount, c.order).ordered)
+    EXPECT_EQ(NamesAt(c.names, sorted.order), RunLiterally(c.names, c.newCount, c.order).ordered)
         << c.what;
   }
 }
@@ -227,7 +227,7 @@ TEST(NeighbourSortPlacement, Table) {
 
 enum class RecordedShape { Sorted, KeyOrderOnly, Shuffled };
 
-std::string randomName(std::mt19937& random) {
+std::string RandomName(std::mt19937& random) {
   static const std::string letters = "AB.C";
   std::uniform_int_distribution<int> length(1, 5), letter(0, 3);
   std::string name;
@@ -238,16 +238,16 @@ std::string randomName(std::mt19937& random) {
 // The merge's own path for recorded names in order: the order check, the
 // look-up of a new name among the recorded ones, and the count and ordering
 // done in place, each against the literal run or a plain search.
-void checkOrderedRecordsPath(const std::vector<std::string>& names, std::size_t added,
+void CheckOrderedRecordsPath(const std::vector<std::string>& names, std::size_t added,
                              SortOrder order, const LiteralRun& expected) {
   const std::size_t recorded = names.size() - added;
   std::string at = ::testing::PrintToString(names) + " new " + std::to_string(added);
   bool inOrder = true, withoutRepeats = true;
   for (std::size_t i = 1; i < recorded; ++i) {
-    if (literalGreater(names[i - 1], names[i], order)) inOrder = false;
+    if (LiteralGreater(names[i - 1], names[i], order)) inOrder = false;
     if (names[i - 1] == names[i]) withoutRepeats = false;
   }
-  RecordedOrder examined = examineRecorded(names, recorded, order);
+  RecordedOrder examined = ExamineRecorded(names, recorded, order);
   ASSERT_EQ(examined.inOrder, inOrder) << at;
   if (!inOrder) return;
   ASSERT_EQ(examined.withoutRepeats, withoutRepeats) << at;
@@ -255,56 +255,56 @@ void checkOrderedRecordsPath(const std::vector<std::string>& names, std::size_t 
   for (std::size_t i = recorded; i < names.size(); ++i) {
     bool present = std::find(names.begin(), names.begin() + static_cast<long>(recorded),
                              names[i]) != names.begin() + static_cast<long>(recorded);
-    ASSERT_EQ(isRecorded(names, recorded, names[i], order), present) << at << " " << names[i];
+    ASSERT_EQ(IsRecorded(names, recorded, names[i], order), present) << at << " " << names[i];
   }
-  ASSERT_EQ(countPassesOverOrderedRecords(names, added, order), expected.passes) << at;
+  ASSERT_EQ(CountPassesOverOrderedRecords(names, added, order), expected.passes) << at;
   std::vector<std::string> inPlace = names;
-  ASSERT_EQ(orderAfterOrderedRecords(inPlace, added, order), expected.passes) << at;
+  ASSERT_EQ(OrderAfterOrderedRecords(inPlace, added, order), expected.passes) << at;
   ASSERT_EQ(inPlace, expected.ordered) << at;
 }
 
-void checkRandomLists(SortOrder order, RecordedShape shape, unsigned seed) {
+void CheckRandomLists(SortOrder order, RecordedShape shape, unsigned seed) {
   std::mt19937 random(seed);
   for (int round = 0; round < 400; ++round) {
     std::uniform_int_distribution<int> recordedCount(0, 14), newCount(0, 8);
     std::vector<std::string> names;
-    for (int n = recordedCount(random); n > 0; --n) names.push_back(randomName(random));
+    for (int n = recordedCount(random); n > 0; --n) names.push_back(RandomName(random));
     if (shape == RecordedShape::Sorted) {
       std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
-        return literalGreater(b, a, order);
+        return LiteralGreater(b, a, order);
       });
     } else if (shape == RecordedShape::KeyOrderOnly) {
       std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
-        return literalKey(a, order) < literalKey(b, order);
+        return LiteralKey(a, order) < LiteralKey(b, order);
       });
     }
     std::size_t added = static_cast<std::size_t>(newCount(random));
-    for (std::size_t n = 0; n < added; ++n) names.push_back(randomName(random));
+    for (std::size_t n = 0; n < added; ++n) names.push_back(RandomName(random));
 
-    LiteralRun expected = runLiterally(names, added, order);
+    LiteralRun expected = RunLiterally(names, added, order);
     std::string at = ::testing::PrintToString(names) + " new " + std::to_string(added);
-    ASSERT_EQ(namesAt(names, placeNewNames(names, added, order)), expected.placed) << at;
-    NeighbourSort sorted = neighbourSort(names, added, order);
+    ASSERT_EQ(NamesAt(names, PlaceNewNames(names, added, order)), expected.placed) << at;
+    NeighbourSort sorted = SortByNeighbourPasses(names, added, order);
     ASSERT_EQ(sorted.passes, expected.passes) << at;
-    ASSERT_EQ(namesAt(names, sorted.order), expected.ordered) << at;
+    ASSERT_EQ(NamesAt(names, sorted.order), expected.ordered) << at;
     // The general count over the placed list, whatever shape the list has.
-    ASSERT_EQ(countOrderingPasses(names, placeNewNames(names, added, order), order),
+    ASSERT_EQ(CountOrderingPasses(names, PlaceNewNames(names, added, order), order),
               expected.passes)
         << at;
-    checkOrderedRecordsPath(names, added, order, expected);
+    CheckOrderedRecordsPath(names, added, order, expected);
   }
 }
 
 TEST(NeighbourSortRandom, AlphabeticalMatchesTheSlotBySlotRun) {
-  checkRandomLists(SortOrder::Alphabetical, RecordedShape::Sorted, 1);
-  checkRandomLists(SortOrder::Alphabetical, RecordedShape::KeyOrderOnly, 2);
-  checkRandomLists(SortOrder::Alphabetical, RecordedShape::Shuffled, 3);
+  CheckRandomLists(SortOrder::Alphabetical, RecordedShape::Sorted, 1);
+  CheckRandomLists(SortOrder::Alphabetical, RecordedShape::KeyOrderOnly, 2);
+  CheckRandomLists(SortOrder::Alphabetical, RecordedShape::Shuffled, 3);
 }
 
 TEST(NeighbourSortRandom, ByExtensionMatchesTheSlotBySlotRun) {
-  checkRandomLists(SortOrder::ByExtension, RecordedShape::Sorted, 4);
-  checkRandomLists(SortOrder::ByExtension, RecordedShape::KeyOrderOnly, 5);
-  checkRandomLists(SortOrder::ByExtension, RecordedShape::Shuffled, 6);
+  CheckRandomLists(SortOrder::ByExtension, RecordedShape::Sorted, 4);
+  CheckRandomLists(SortOrder::ByExtension, RecordedShape::KeyOrderOnly, 5);
+  CheckRandomLists(SortOrder::ByExtension, RecordedShape::Shuffled, 6);
 }
 
 // Longer lists in order with many repeated names, as a catalogue is between
@@ -315,19 +315,19 @@ TEST(NeighbourSortRandom, LongerOrderedListsMatchTheSlotBySlotRun) {
     for (int round = 0; round < 150; ++round) {
       std::uniform_int_distribution<int> recordedCount(0, 200), newCount(0, 30);
       std::vector<std::string> names;
-      for (int n = recordedCount(random); n > 0; --n) names.push_back(randomName(random));
+      for (int n = recordedCount(random); n > 0; --n) names.push_back(RandomName(random));
       std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
-        return literalGreater(b, a, order);
+        return LiteralGreater(b, a, order);
       });
       std::size_t added = static_cast<std::size_t>(newCount(random));
       for (std::size_t n = 0; n < added; ++n) {
         // Half of them copies of recorded names.
         bool copy = !names.empty() && random() % 2 == 0;
-        names.push_back(copy ? names[random() % (names.size() - n)] : randomName(random));
+        names.push_back(copy ? names[random() % (names.size() - n)] : RandomName(random));
       }
-      LiteralRun expected = runLiterally(names, added, order);
-      ASSERT_EQ(neighbourSort(names, added, order).passes, expected.passes);
-      checkOrderedRecordsPath(names, added, order, expected);
+      LiteralRun expected = RunLiterally(names, added, order);
+      ASSERT_EQ(SortByNeighbourPasses(names, added, order).passes, expected.passes);
+      CheckOrderedRecordsPath(names, added, order, expected);
     }
   }
 }
@@ -341,15 +341,15 @@ TEST(NeighbourSortLarge, ReversedNewNamesAtTheEndOfALongList) {
     names.push_back(std::string("N").append(std::to_string(1000000 + i)));
   }
   for (int i = 0; i < 150; ++i) names.push_back(std::string("Z").append(std::to_string(2000 - i)));
-  NeighbourSort sorted = neighbourSort(names, 150, SortOrder::Alphabetical);
+  NeighbourSort sorted = SortByNeighbourPasses(names, 150, SortOrder::Alphabetical);
   // Z names find no slot and stay in reverse: the smallest has 149 greater before it.
   EXPECT_EQ(sorted.passes, 150);
   EXPECT_EQ(names[sorted.order.back()], "Z2000");
   EXPECT_EQ(names[sorted.order[100000]], "Z1851");
 
   std::vector<std::string> inPlace = names;
-  EXPECT_EQ(orderAfterOrderedRecords(inPlace, 150, SortOrder::Alphabetical), 150);
-  EXPECT_EQ(inPlace, namesAt(names, sorted.order));
+  EXPECT_EQ(OrderAfterOrderedRecords(inPlace, 150, SortOrder::Alphabetical), 150);
+  EXPECT_EQ(inPlace, NamesAt(names, sorted.order));
 }
 
 }  // namespace

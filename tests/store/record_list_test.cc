@@ -38,7 +38,7 @@ TEST(IsNewer, ComparesDatesByCalendarThenTimes) {
       {{0, 0}, {0, 0}, false},
   };
   for (const NewerCase& c : cases) {
-    EXPECT_EQ(isNewer(c.candidate, c.stamp), c.newer)
+    EXPECT_EQ(IsNewer(c.candidate, c.stamp), c.newer)
         << c.candidate.date << "/" << c.candidate.time << " vs " << c.stamp.date << "/"
         << c.stamp.time;
   }

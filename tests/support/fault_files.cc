@@ -10,7 +10,7 @@
 namespace fl::test {
 namespace {
 
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
     return up(x) == up(y);
@@ -74,7 +74,7 @@ int FaultInjectingFiles::count(FileOperation operation) const {
 
 int FaultInjectingFiles::count(FileOperation operation, const std::string& name) const {
   return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const FileCall& c) {
-    return c.operation == operation && sameIgnoringCase(c.name, name);
+    return c.operation == operation && SameIgnoringCase(c.name, name);
   }));
 }
 
@@ -82,7 +82,7 @@ void FaultInjectingFiles::enter(FileOperation operation, const std::string& name
   calls_.push_back({operation, name});
   for (const Refusal& refusal : refusals_) {
     if (refusal.operation == operation &&
-        (refusal.name == "*" || sameIgnoringCase(refusal.name, name))) {
+        (refusal.name == "*" || SameIgnoringCase(refusal.name, name))) {
       throw HostError(refusal.code);
     }
   }

@@ -6,7 +6,7 @@
 
 namespace fl::test {
 
-Settings testSettings() {
+Settings TestSettings() {
   Settings settings;
   settings.usageLogName = "TELIX.USE";
   settings.maxRecords = 1000;
@@ -20,9 +20,9 @@ Settings testSettings() {
 
 StepOnScreen::StepOnScreen(std::string keys)
     : TestConsole(std::move(keys)),
-      disk_(makePosixFiles(folder_.path())),
+      disk_(MakePosixFiles(folder_.path())),
       files_(*disk_),
-      shell_(makeBuiltinShell(files_)),
+      shell_(MakeBuiltinShell(files_)),
       services_(console, files_, *shell_) {
   records.makeRoom(1000);
 }

@@ -21,7 +21,7 @@ namespace fl::test {
 // Settings as the shipped SETUP.FLG has them, with room for 1000 names:
 // "TELIX.USE", no path, 1000, 500 lines, extension list on, back-ups off,
 // the back-up name asked for, match length 8.
-Settings testSettings();
+Settings TestSettings();
 
 // A function or a store step called directly: the services of a menu pass
 // (files through the fault-injecting wrapper), settings and a list that the
@@ -49,7 +49,7 @@ class StepOnScreen : public TestConsole {
   std::string readFile(const std::string& name) const { return folder_.read(name); }
   const TempFolder& folder() const { return folder_; }
 
-  Settings settings = testSettings();
+  Settings settings = TestSettings();
   RecordList records;  // room for 1000 names
 
  private:

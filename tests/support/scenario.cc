@@ -22,7 +22,7 @@ namespace fl::test {
 
 namespace fs = std::filesystem;
 
-std::string Outcome::text() const { return textOf(screen); }
+std::string Outcome::text() const { return TextOf(screen); }
 
 bool Outcome::everShown(const std::string& text) const {
   for (const std::string& row : rowsDrawn) {
@@ -50,10 +50,10 @@ class RecordingTerminal : public ScriptedTerminal {
 }  // namespace
 
 std::vector<std::string> Outcome::rows(int first, int last) const {
-  return rowsOf(screen, first, last);
+  return RowsOf(screen, first, last);
 }
 
-Scenario::Scenario() { file("SETUP.FLG", setupFile()); }
+Scenario::Scenario() { file("SETUP.FLG", SetupFile()); }
 
 Scenario& Scenario::file(const std::string& name, const std::string& contents) {
   folder_.write(name, contents);
@@ -96,16 +96,16 @@ Outcome Scenario::run() {
   keys_.clear();
   FixedClock clock(clock_);
   Console console(terminal, clock);
-  auto disk = makePosixFiles(folder_.path());
+  auto disk = MakePosixFiles(folder_.path());
   FaultInjectingFiles faults(*disk);
   if (diskFullAfter_) faults.diskFullAfter(*diskFullAfter_);
   for (const Refusal& refusal : refusals_)
     faults.refuse(refusal.operation, refusal.name, refusal.code);
   HostFiles* files = &faults;
-  auto shell = makeBuiltinShell(*files);
+  auto shell = MakeBuiltinShell(*files);
   terminal.onWait([&outcome](const Frame& frame) { outcome.frames.push_back(frame); });
   try {
-    outcome.status = runProgram(console, *files, *shell);
+    outcome.status = RunProgram(console, *files, *shell);
   } catch (const ScriptExhausted&) {
     outcome.status = 3;
   }
@@ -120,35 +120,35 @@ bool Scenario::hasFile(const std::string& name) const { return fs::exists(folder
 
 std::string Scenario::readFile(const std::string& name) const { return folder_.read(name); }
 
-std::string crlf(const std::vector<std::string>& lines) {
+std::string Crlf(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
 }
 
-std::string setupFile(const SetupValues& v) {
-  return crlf({v.usageLogName, v.usageLogPath, " " + v.maxRecords + " ",
+std::string SetupFile(const SetupValues& v) {
+  return Crlf({v.usageLogName, v.usageLogPath, " " + v.maxRecords + " ",
                " " + v.logBufferLines + " ", v.sortByExtension, v.backupBeforeUpdate,
                v.askBackupName, " " + v.matchLength + " "});
 }
 
 namespace {
-std::string numberLine(float value) {
+std::string NumberLine(float value) {
   std::ostringstream out;
   out << ' ' << std::setprecision(7) << value << ' ';
   return out.str();
 }
 }  // namespace
 
-std::string dataFile(LastEntryStamp stamp, const std::vector<std::string>& names,
+std::string DataFile(LastEntryStamp stamp, const std::vector<std::string>& names,
                      const std::string& header) {
-  std::vector<std::string> lines = {header, numberLine(stamp.date), numberLine(stamp.time),
-                                    numberLine(static_cast<float>(names.size()))};
+  std::vector<std::string> lines = {header, NumberLine(stamp.date), NumberLine(stamp.time),
+                                    NumberLine(static_cast<float>(names.size()))};
   lines.insert(lines.end(), names.begin(), names.end());
-  return crlf(lines);
+  return Crlf(lines);
 }
 
-std::vector<std::string> numberedNames(const std::string& prefix, int count, int digits,
+std::vector<std::string> NumberedNames(const std::string& prefix, int count, int digits,
                                        const std::string& extension) {
   std::vector<std::string> names;
   for (int i = 1; i <= count; ++i) {
@@ -159,12 +159,12 @@ std::vector<std::string> numberedNames(const std::string& prefix, int count, int
   return names;
 }
 
-std::vector<std::string> sampleNames(int count) { return numberedNames("NAME", count, 4, "ZIP"); }
+std::vector<std::string> SampleNames(int count) { return NumberedNames("NAME", count, 4, "ZIP"); }
 
-std::string duplicateRow(const std::string& name, long newEntries) {
+std::string DuplicateRow(const std::string& name, long newEntries) {
   std::string row = name + " is already recorded; duplicate has been removed.";
   row.resize(63, ' ');
-  return row + "New entries:" + textForm(static_cast<float>(newEntries));
+  return row + "New entries:" + TextForm(static_cast<float>(newEntries));
 }
 
 }  // namespace fl::test

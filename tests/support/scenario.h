@@ -1,6 +1,6 @@
 // Runs the whole program on the virtual screen in a temporary folder, with the
 // files and keys a test gives, and reads the screen and the files back:
-//   Scenario s; s.file("ALPHA.FLG", dataFile({}, names(81)));
+//   Scenario s; s.file("ALPHA.FLG", DataFile({}, names(81)));
 //   auto out = s.keys("2").run();  EXPECT_EQ(out.row(24), "...");
 #pragma once
 
@@ -40,7 +40,7 @@ struct Outcome {
 
 class Scenario {
  public:
-  // A fresh temporary folder holding SETUP.FLG as setupFile() writes it.
+  // A fresh temporary folder holding SETUP.FLG as SetupFile() writes it.
   Scenario();
   Scenario(const Scenario&) = delete;
   Scenario& operator=(const Scenario&) = delete;
@@ -94,20 +94,20 @@ struct SetupValues {
   std::string askBackupName = "yes";
   std::string matchLength = "8";
 };
-std::string setupFile(const SetupValues& values = {});
+std::string SetupFile(const SetupValues& values = {});
 
 // A data file in the program's layout, CR LF lines.
-std::string dataFile(LastEntryStamp stamp, const std::vector<std::string>& names,
+std::string DataFile(LastEntryStamp stamp, const std::vector<std::string>& names,
                      const std::string& header = "Fetchledger v2.4");
 // Names PREFIX0001.EXT ... in ascending order, count of them, the numbers
 // padded with zeros to `digits`.
-std::vector<std::string> numberedNames(const std::string& prefix, int count, int digits,
+std::vector<std::string> NumberedNames(const std::string& prefix, int count, int digits,
                                        const std::string& extension);
 // Names NAME0001.ZIP ... in ascending order, count of them.
-std::vector<std::string> sampleNames(int count);
+std::vector<std::string> SampleNames(int count);
 // Joins lines with CR LF after each.
-std::string crlf(const std::vector<std::string>& lines);
+std::string Crlf(const std::vector<std::string>& lines);
 // A merge's duplicate report as it stands on its row (trailing blanks removed).
-std::string duplicateRow(const std::string& name, long newEntries);
+std::string DuplicateRow(const std::string& name, long newEntries);
 
 }  // namespace fl::test

@@ -3,13 +3,13 @@
 
 namespace fl::test {
 
-std::vector<std::string> rowsOf(const Screen& screen, int first, int last) {
+std::vector<std::string> RowsOf(const Screen& screen, int first, int last) {
   std::vector<std::string> rows;
   for (int r = first; r <= last; ++r) rows.push_back(screen.row(r));
   return rows;
 }
 
-std::string textOf(const Screen& screen) {
+std::string TextOf(const Screen& screen) {
   std::string all;
   for (int r = 1; r <= Screen::kRows; ++r) all += screen.row(r) + "\n";
   return all;

@@ -12,9 +12,9 @@
 namespace fl::test {
 
 // The rows of a screen from first to last (1-based, trailing blanks removed).
-std::vector<std::string> rowsOf(const Screen& screen, int first = 1, int last = Screen::kRows);
+std::vector<std::string> RowsOf(const Screen& screen, int first = 1, int last = Screen::kRows);
 // Every row joined with '\n' (for failure messages).
-std::string textOf(const Screen& screen);
+std::string TextOf(const Screen& screen);
 
 // A console whose typed keys come from a script, with the clock fixed.
 struct TestConsole {
@@ -22,9 +22,9 @@ struct TestConsole {
 
   std::string row(int r) const { return console.screen().row(r); }
   std::vector<std::string> rows(int first, int last) const {
-    return rowsOf(console.screen(), first, last);
+    return RowsOf(console.screen(), first, last);
   }
-  std::string text() const { return textOf(console.screen()); }
+  std::string text() const { return TextOf(console.screen()); }
   int cursorRow() const { return console.cursorRow(); }
   int cursorColumn() const { return console.cursorColumn(); }
   int bells() const { return terminal.bells(); }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
-void handOver(const std::filesystem::path& folder) {
+void HandOver(const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
   (void)::lchown(folder.c_str(), kNobody, kNobody);
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -21,17 +21,17 @@ void handOver(const std::filesystem::path& folder) {
   }
 }
 
-bool dropRoot() {
+bool DropRoot() {
   return ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
          ::setresuid(kNobody, kNobody, kNobody) == 0;
 }
 
 }  // namespace
 
-std::string asUnprivilegedUser(const std::filesystem::path& folder,
+std::string AsUnprivilegedUser(const std::filesystem::path& folder,
                                const std::function<std::string()>& body) {
   const bool root = ::geteuid() == 0;
-  if (root) handOver(folder);
+  if (root) HandOver(folder);
   int fds[2];
   if (::pipe(fds) != 0) return "child failed: no pipe";
   std::fflush(nullptr);
@@ -39,7 +39,7 @@ std::string asUnprivilegedUser(const std::filesystem::path& folder,
   if (child < 0) return "child failed: no fork";
   if (child == 0) {
     ::close(fds[0]);
-    std::string answer = (!root || dropRoot()) ? body() : "child failed: cannot give up root";
+    std::string answer = (!root || DropRoot()) ? body() : "child failed: cannot give up root";
     const char* at = answer.data();
     std::size_t left = answer.size();
     while (left > 0) {

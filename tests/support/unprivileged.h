@@ -14,7 +14,7 @@ namespace fl::test {
 // as the current user otherwise. Returns the text body returns, or a text
 // starting with "child failed" when the child could not change user or ended
 // without returning.
-std::string asUnprivilegedUser(const std::filesystem::path& folder,
+std::string AsUnprivilegedUser(const std::filesystem::path& folder,
                                const std::function<std::string()>& body);
 
 }  // namespace fl::test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "log_fixture.h"
+#include "support/log_fixture.h"
 
 namespace fl {
 namespace {

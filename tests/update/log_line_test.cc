@@ -28,9 +28,9 @@ TEST(LogLineEvents, AreRecognisedOnlyAtColumn21) {
       {"", false, false, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(isDownloadLine(c.line), c.download) << c.line;
-    EXPECT_EQ(isFileLine(c.line), c.file) << c.line;
-    EXPECT_EQ(isCharsPerSecondLine(c.line), c.charsPerSecond) << c.line;
+    EXPECT_EQ(IsDownloadLine(c.line), c.download) << c.line;
+    EXPECT_EQ(IsFileLine(c.line), c.file) << c.line;
+    EXPECT_EQ(IsCharsPerSecondLine(c.line), c.charsPerSecond) << c.line;
   }
 }
 
@@ -47,9 +47,9 @@ TEST(LogLineStamp, ReadsTheDateAndTimeColumns) {
       {"93-0x-15  12:3x:56  Download", {930, 123}},      // a number stops at a stray character
       {"9 -04-15   2:34:56  Download", {90415, 23456}},  // blanks are ignored
   };
-  for (const Case& c : cases) EXPECT_EQ(lineStamp(c.line), c.stamp) << c.line;
-  EXPECT_TRUE(hasLineStamp("93-04-15  12:34:56  Do"));
-  EXPECT_FALSE(hasLineStamp("93-04-15  12:34:56  D"));
+  for (const Case& c : cases) EXPECT_EQ(LineStamp(c.line), c.stamp) << c.line;
+  EXPECT_TRUE(HasLineStamp("93-04-15  12:34:56  Do"));
+  EXPECT_FALSE(HasLineStamp("93-04-15  12:34:56  D"));
 }
 
 TEST(LogLineFileName, IsUpperCaseWithoutDriveAndDirectories) {
@@ -71,9 +71,9 @@ TEST(LogLineFileName, IsUpperCaseWithoutDriveAndDirectories) {
       {"C:\\DL\\ x.zip", "X.ZIP"},
   };
   const std::string prefix = "93-04-15  12:00:00  ++ File   ";
-  for (const Case& c : cases) EXPECT_EQ(fileNameOf(prefix + c.name), c.taken) << c.name;
-  EXPECT_EQ(fileNameOf("93-04-15  12:00:00  ++ File"), "");
-  EXPECT_EQ(fileNameOf(prefix), "");
+  for (const Case& c : cases) EXPECT_EQ(FileNameOf(prefix + c.name), c.taken) << c.name;
+  EXPECT_EQ(FileNameOf("93-04-15  12:00:00  ++ File"), "");
+  EXPECT_EQ(FileNameOf(prefix), "");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "log_fixture.h"
+#include "support/log_fixture.h"
 #include "update/log_line.h"
 
 namespace fl {
@@ -20,7 +20,7 @@ using test::TestConsole;
 const std::string kReading = "Reading ALPHA.FLG and TELIX.USE";
 
 // Reads one chunk after a "Reading" line, as the update run does.
-LogChunk readChunk(TestConsole& tc, const UsageLog& log, LastEntryStamp stamp,
+LogChunk ReadChunk(TestConsole& tc, const UsageLog& log, LastEntryStamp stamp,
                    const ReaderState& state = {}, long bufferLines = 10) {
   tc.console.printText(kReading, End::Stay);
   return ReadLogChunk(tc.console, log, stamp, state, bufferLines);
@@ -47,7 +47,7 @@ TEST(ReadLogChunkStart, IsTheFirstLineNewerThanTheStampButNeverTheLast) {
   };
   for (const Case& c : cases) {
     TestConsole tc;
-    LogChunk chunk = readChunk(tc, log, c.stamp);
+    LogChunk chunk = ReadChunk(tc, log, c.stamp);
     EXPECT_EQ(chunk.fieldOf, c.fields) << c.what;
     EXPECT_TRUE(chunk.logEnd) << c.what;
     EXPECT_EQ(tc.row(1), kReading) << c.what;
@@ -72,7 +72,7 @@ TEST(ReadLogChunkStart, ComparesYearsWithACenturyWindow) {
     builder.others(3);
     UsageLog log(builder.text());
     TestConsole tc;
-    EXPECT_EQ(readChunk(tc, log, c.stamp).lines.empty(), !c.found) << c.logDate;
+    EXPECT_EQ(ReadChunk(tc, log, c.stamp).lines.empty(), !c.found) << c.logDate;
   }
 }
 
@@ -80,7 +80,7 @@ TEST(ReadLogChunkStart, AnEmptyLogGivesAnEmptyChunk) {
   for (const std::string text : {"", "\r\n", "\r\n\r\n\r\n", "\n", "\x1a"}) {
     TestConsole tc;
     UsageLog log(text);
-    LogChunk chunk = readChunk(tc, log, {0, 0});
+    LogChunk chunk = ReadChunk(tc, log, {0, 0});
     EXPECT_TRUE(chunk.lines.empty());
     EXPECT_TRUE(chunk.logEnd);
     EXPECT_EQ(tc.row(1), kReading);
@@ -93,7 +93,7 @@ TEST(ReadLogChunkStart, AFileLineFoundByTheStampGetsThePlaceholderBeforeIt) {
   builder.download().file("A.ZIP").charsPerSecond().file("B.ZIP").charsPerSecond().others(3);
   UsageLog log(builder.text());
   TestConsole tc;
-  LogChunk chunk = readChunk(tc, log, lineStamp(builder.lines()[1]));
+  LogChunk chunk = ReadChunk(tc, log, LineStamp(builder.lines()[1]));
   ASSERT_GE(chunk.lines.size(), 2u);
   EXPECT_EQ(chunk.lines[0], kPlaceholderLine);
   EXPECT_EQ(chunk.fieldOf[0], kNoField);
@@ -114,7 +114,7 @@ TEST(ReadLogChunkFill, StopsAtTheBufferSizeWhichIsAtLeastTen) {
                         {24, 24, false}, {25, 25, false}, {26, 25, true}};
   for (const Case& c : cases) {
     TestConsole tc;
-    LogChunk chunk = readChunk(tc, log, {0, 0}, {}, c.bufferLines);
+    LogChunk chunk = ReadChunk(tc, log, {0, 0}, {}, c.bufferLines);
     EXPECT_EQ(chunk.lines.size(), c.lines) << c.bufferLines;
     EXPECT_EQ(chunk.logEnd, c.logEnd) << c.bufferLines;
     EXPECT_EQ(chunk.fieldOf.front(), 0u);
@@ -130,7 +130,7 @@ TEST(ReadLogChunkFill, DropsShortFragmentsWithADotEachButKeepsTheLastLine) {
   UsageLog log(builder.text());
   ASSERT_EQ(log.fieldCount(), 6u);
   TestConsole tc;
-  LogChunk chunk = readChunk(tc, log, {0, 0});
+  LogChunk chunk = ReadChunk(tc, log, {0, 0});
   EXPECT_EQ(chunk.fieldOf, (std::vector<std::size_t>{0, 3, 4, 5}));
   EXPECT_EQ(chunk.lines.back(), "ok");
   EXPECT_EQ(tc.row(1), kReading + "..");
@@ -142,7 +142,7 @@ TEST(ReadLogChunkFill, DropsNothingFromAFullBufferItDoesNotReach) {
   builder.others(10).event("Connect, a, b, c").others(2);
   UsageLog log(builder.text());
   TestConsole tc;
-  LogChunk chunk = readChunk(tc, log, {0, 0});
+  LogChunk chunk = ReadChunk(tc, log, {0, 0});
   EXPECT_EQ(chunk.lines.size(), 10u);
   EXPECT_EQ(tc.row(1), kReading);
 }
@@ -183,7 +183,7 @@ TEST(ReadLogChunkResume, BeginsAtThePositionTheStateNames) {
   };
   for (const Case& c : cases) {
     TestConsole tc;
-    LogChunk chunk = readChunk(tc, log, {0, 0}, c.state);
+    LogChunk chunk = ReadChunk(tc, log, {0, 0}, c.state);
     EXPECT_EQ(chunk.fieldOf, c.fields) << c.what;
     EXPECT_EQ(chunk.logEnd, c.fields.size() < 10) << c.what;
     EXPECT_EQ(tc.row(1), kReading + c.dots) << c.what;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "log_fixture.h"
+#include "support/log_fixture.h"
 #include "update/log_line.h"
 #include "update/log_reader.h"
 
@@ -30,7 +30,7 @@ struct ChunkOutcome {
 };
 
 // "N001.ZIP" ... in order.
-Names numberedNames(int first, int count) {
+Names NumberedNames(int first, int count) {
   Names names;
   for (int i = first; i < first + count; ++i) {
     char name[32];
@@ -42,7 +42,7 @@ Names numberedNames(int first, int count) {
 
 // One chunk as the update run handles it: the "Reading" line, the chunk read
 // and scanned, the line ended.
-ChunkOutcome readAndScan(TestConsole& tc, const UsageLog& log, LastEntryStamp stamp,
+ChunkOutcome ReadAndScan(TestConsole& tc, const UsageLog& log, LastEntryStamp stamp,
                          ReaderState& state, long bufferLines) {
   tc.console.printText(kReading, End::Stay);
   LogChunk chunk = ReadLogChunk(tc.console, log, stamp, state, bufferLines);
@@ -57,12 +57,12 @@ ChunkOutcome readAndScan(TestConsole& tc, const UsageLog& log, LastEntryStamp st
 
 // A whole pass: chunk after chunk while more of the log follows; the list's
 // stamp moves to that of the last name taken, as the written list's would.
-std::vector<ChunkOutcome> readPass(TestConsole& tc, const UsageLog& log, long bufferLines,
+std::vector<ChunkOutcome> ReadPass(TestConsole& tc, const UsageLog& log, long bufferLines,
                                    LastEntryStamp stamp = {0, 0}) {
   std::vector<ChunkOutcome> chunks;
   ReaderState state;
   for (int i = 0; i < 1000; ++i) {
-    chunks.push_back(readAndScan(tc, log, stamp, state, bufferLines));
+    chunks.push_back(ReadAndScan(tc, log, stamp, state, bufferLines));
     const ChunkOutcome& last = chunks.back();
     if (!last.found.names.empty()) stamp = last.found.stampToWrite;
     if (last.logEnd && !last.found.capped) return chunks;
@@ -71,13 +71,13 @@ std::vector<ChunkOutcome> readPass(TestConsole& tc, const UsageLog& log, long bu
   return chunks;
 }
 
-std::vector<Names> namesPerChunk(const std::vector<ChunkOutcome>& chunks) {
+std::vector<Names> NamesPerChunk(const std::vector<ChunkOutcome>& chunks) {
   std::vector<Names> names;
   for (const ChunkOutcome& chunk : chunks) names.push_back(chunk.found.names);
   return names;
 }
 
-Names allNames(const std::vector<ChunkOutcome>& chunks) {
+Names AllNames(const std::vector<ChunkOutcome>& chunks) {
   Names names;
   for (const ChunkOutcome& chunk : chunks) {
     names.insert(names.end(), chunk.found.names.begin(), chunk.found.names.end());
@@ -147,7 +147,7 @@ TEST(ScanLogChunkEntries, GiveOneNamePerCompletedFileAndADotPerEntry) {
     UsageLog log(builder.text());
     TestConsole tc;
     ReaderState state;
-    ChunkOutcome out = readAndScan(tc, log, {0, 0}, state, 100);
+    ChunkOutcome out = ReadAndScan(tc, log, {0, 0}, state, 100);
     EXPECT_EQ(out.found.names, c.names) << c.what;
     EXPECT_FALSE(out.found.capped) << c.what;
     EXPECT_EQ(tc.row(1), kReading + c.readingDots) << c.what;
@@ -168,7 +168,7 @@ TEST(ScanLogChunkEntries, LeaveADownloadInTheLastThreeLinesOfTheLog) {
     endings[i](builder);
     UsageLog log(builder.text());
     TestConsole tc;
-    std::vector<ChunkOutcome> chunks = readPass(tc, log, 100);
+    std::vector<ChunkOutcome> chunks = ReadPass(tc, log, 100);
     ASSERT_EQ(chunks.size(), 1u) << i;
     EXPECT_TRUE(chunks[0].found.names.empty()) << i;
     EXPECT_EQ(tc.row(2), "Working") << i;
@@ -181,9 +181,9 @@ TEST(ScanLogChunkEntries, StampToWriteIsThatOfTheLastFileTaken) {
   UsageLog log(builder.text());
   TestConsole tc;
   ReaderState state;
-  ChunkOutcome out = readAndScan(tc, log, {0, 0}, state, 100);
+  ChunkOutcome out = ReadAndScan(tc, log, {0, 0}, state, 100);
   EXPECT_EQ(out.found.names, (Names{"A.ZIP", "B.ZIP"}));
-  EXPECT_EQ(out.found.stampToWrite, lineStamp(builder.lines()[3]));
+  EXPECT_EQ(out.found.stampToWrite, LineStamp(builder.lines()[3]));
   EXPECT_EQ(out.found.stampToWrite, (LastEntryStamp{930415, 2}));
 }
 
@@ -193,7 +193,7 @@ TEST(ScanLogChunkEntries, AskForANewNameBetweenTheDots) {
   UsageLog log(builder.text());
   TestConsole tc("short.zip\r");
   ReaderState state;
-  ChunkOutcome out = readAndScan(tc, log, {0, 0}, state, 100);
+  ChunkOutcome out = ReadAndScan(tc, log, {0, 0}, state, 100);
   EXPECT_EQ(out.found.names, (Names{"SHORT.ZIP", "B.ZIP"}));
   const std::vector<std::string> rows = {kReading, "Working.",
                                          "",       "VERYLONGNAME.ZIP is too long to be a filename.",
@@ -236,15 +236,15 @@ TEST(ScanLogChunkEntries, SurviveOddLogText) {
   for (const Case& c : cases) {
     UsageLog log(c.text);
     TestConsole tc;
-    std::vector<ChunkOutcome> chunks = readPass(tc, log, 1000000);
-    EXPECT_EQ(allNames(chunks), (Names{"A.ZIP", "B.ZIP", "C.ZIP"})) << c.what;
+    std::vector<ChunkOutcome> chunks = ReadPass(tc, log, 1000000);
+    EXPECT_EQ(AllNames(chunks), (Names{"A.ZIP", "B.ZIP", "C.ZIP"})) << c.what;
   }
 }
 
 TEST(ScanLogChunkEntries, EmptyLogGivesNothing) {
   UsageLog log("");
   TestConsole tc;
-  std::vector<ChunkOutcome> chunks = readPass(tc, log, 10);
+  std::vector<ChunkOutcome> chunks = ReadPass(tc, log, 10);
   ASSERT_EQ(chunks.size(), 1u);
   EXPECT_TRUE(chunks[0].lines.empty());
   EXPECT_TRUE(chunks[0].found.names.empty());
@@ -267,7 +267,7 @@ TEST(ScanLogChunkResume, ADeferredDownloadOpensTheNextChunk) {
     const std::size_t downloadField = (c.nameBefore ? 3 : 0) + c.othersBefore;
     UsageLog log(builder.text());
     TestConsole tc;
-    std::vector<ChunkOutcome> chunks = readPass(tc, log, 10);
+    std::vector<ChunkOutcome> chunks = ReadPass(tc, log, 10);
     ASSERT_EQ(chunks.size(), 2u) << c.othersBefore;
     EXPECT_EQ(chunks[0].found.names, c.nameBefore ? Names{"X.ZIP"} : Names{});
     EXPECT_EQ(chunks[1].fieldOf.front(), downloadField) << c.othersBefore;
@@ -303,8 +303,8 @@ TEST(ScanLogChunkResume, ABatchAcrossTheBufferEndGoesOnUnderThePlaceholder) {
     builder.file("B.ZIP").charsPerSecond().raw("x").file("C.ZIP").charsPerSecond().others(3);
     UsageLog log(builder.text());
     TestConsole tc;
-    std::vector<ChunkOutcome> chunks = readPass(tc, log, 10);
-    EXPECT_EQ(namesPerChunk(chunks), c.names) << c.what;
+    std::vector<ChunkOutcome> chunks = ReadPass(tc, log, 10);
+    EXPECT_EQ(NamesPerChunk(chunks), c.names) << c.what;
     ASSERT_GE(chunks.size(), 2u) << c.what;
     EXPECT_EQ(chunks[1].lines[0], kPlaceholderLine) << c.what;
     EXPECT_EQ(chunks[1].fieldOf[1], c.resumedField) << c.what;
@@ -319,8 +319,8 @@ TEST(ScanLogChunkResume, AStretchWithoutDownloadsDoesNotEndThePass) {
   builder.others(25).batch({"A.ZIP"}).others(3);
   UsageLog log(builder.text());
   TestConsole tc;
-  std::vector<ChunkOutcome> chunks = readPass(tc, log, 10);
-  EXPECT_EQ(namesPerChunk(chunks), (std::vector<Names>{{}, {}, {"A.ZIP"}, {}}));
+  std::vector<ChunkOutcome> chunks = ReadPass(tc, log, 10);
+  EXPECT_EQ(NamesPerChunk(chunks), (std::vector<Names>{{}, {}, {"A.ZIP"}, {}}));
   ASSERT_EQ(chunks.size(), 4u);
   EXPECT_EQ(chunks[1].fieldOf.front(), 10u);
   EXPECT_EQ(chunks[2].fieldOf.front(), 20u);
@@ -344,8 +344,8 @@ TEST(ScanLogChunkResume, IsByPositionNeverByEqualText) {
       .others(3);
   UsageLog log(builder.text());
   TestConsole tc;
-  std::vector<ChunkOutcome> chunks = readPass(tc, log, 10);
-  EXPECT_EQ(allNames(chunks), (Names{"X.ZIP", "Y.ZIP"}));
+  std::vector<ChunkOutcome> chunks = ReadPass(tc, log, 10);
+  EXPECT_EQ(AllNames(chunks), (Names{"X.ZIP", "Y.ZIP"}));
   ASSERT_GE(chunks.size(), 2u);
   EXPECT_EQ(chunks[1].fieldOf.front(), 8u);
 }
@@ -357,8 +357,8 @@ TEST(ScanLogChunkResume, NeverGoesBackAboveTheLastNameTaken) {
   builder.batch({"B.ZIP"}).others(3);
   UsageLog log(builder.text());
   TestConsole tc;
-  std::vector<ChunkOutcome> chunks = readPass(tc, log, 10);
-  EXPECT_EQ(allNames(chunks), (Names{"A.ZIP", "B.ZIP"}));
+  std::vector<ChunkOutcome> chunks = ReadPass(tc, log, 10);
+  EXPECT_EQ(AllNames(chunks), (Names{"A.ZIP", "B.ZIP"}));
   EXPECT_EQ(chunks.size(), 3u);
 }
 
@@ -383,13 +383,13 @@ TEST(ScanLogChunkResume, ChunksOfTenTakeWhatOneChunkTakes) {
           builder.download();
           int files = 1 + random() % 4;
           for (int f = 0; f < files; ++f) {
-            builder.file(numberedNames(next++, 1)[0]);
+            builder.file(NumberedNames(next++, 1)[0]);
             if (f + 1 < files || random() % 3) builder.charsPerSecond();
           }
           break;
         }
         default:
-          builder.batch(numberedNames(next, 1 + random() % 3));
+          builder.batch(NumberedNames(next, 1 + random() % 3));
           next += 3;
           break;
       }
@@ -397,9 +397,9 @@ TEST(ScanLogChunkResume, ChunksOfTenTakeWhatOneChunkTakes) {
     builder.others(3);  // an entry near the end of the log waits for a later run
     UsageLog log(builder.text());
     TestConsole whole, small;
-    Names expected = allNames(readPass(whole, log, 1000000));
-    EXPECT_EQ(allNames(readPass(small, log, 10)), expected) << "round " << round;
-    EXPECT_EQ(allNames(readPass(small, log, 13)), expected) << "round " << round;
+    Names expected = AllNames(ReadPass(whole, log, 1000000));
+    EXPECT_EQ(AllNames(ReadPass(small, log, 10)), expected) << "round " << round;
+    EXPECT_EQ(AllNames(ReadPass(small, log, 13)), expected) << "round " << round;
   }
 }
 
@@ -407,18 +407,18 @@ TEST(ScanLogChunkResume, ChunksOfTenTakeWhatOneChunkTakes) {
 // begins at the first line not taken.
 TEST(ScanLogChunkCap, TheRestOfABatchFollowsUnderThePlaceholder) {
   LogBuilder builder;
-  builder.batch(numberedNames(1, 152)).others(3);
+  builder.batch(NumberedNames(1, 152)).others(3);
   UsageLog log(builder.text());
   TestConsole tc;
-  std::vector<ChunkOutcome> chunks = readPass(tc, log, 1000);
+  std::vector<ChunkOutcome> chunks = ReadPass(tc, log, 1000);
   ASSERT_EQ(chunks.size(), 2u);
-  EXPECT_EQ(chunks[0].found.names, numberedNames(1, 150));
+  EXPECT_EQ(chunks[0].found.names, NumberedNames(1, 150));
   EXPECT_TRUE(chunks[0].found.capped);
   EXPECT_TRUE(chunks[0].logEnd);
-  EXPECT_EQ(chunks[0].found.stampToWrite, lineStamp(builder.lines()[1 + 149 * 2]));
+  EXPECT_EQ(chunks[0].found.stampToWrite, LineStamp(builder.lines()[1 + 149 * 2]));
   EXPECT_EQ(chunks[1].lines[0], kPlaceholderLine);
   EXPECT_EQ(chunks[1].lines[1], builder.lines()[1 + 150 * 2]);
-  EXPECT_EQ(chunks[1].found.names, numberedNames(151, 2));
+  EXPECT_EQ(chunks[1].found.names, NumberedNames(151, 2));
   EXPECT_FALSE(chunks[1].found.capped);
   // The 151st file ends the dots with an empty line.
   const std::vector<std::string> rows = {kReading, "Working.", "", kReading, "Working."};
@@ -434,7 +434,7 @@ TEST(ScanLogChunkCap, AppliesOnlyWhenAnotherNameWouldBeTaken) {
     std::vector<std::string> rows;
   };
   auto singles = [](LogBuilder& b, int first, int count) {
-    for (const std::string& name : numberedNames(first, count)) b.batch({name});
+    for (const std::string& name : NumberedNames(first, count)) b.batch({name});
   };
   const std::string dots150(150, '.');
   const std::string dots80 = "Working" + dots150.substr(0, 73);
@@ -456,7 +456,7 @@ TEST(ScanLogChunkCap, AppliesOnlyWhenAnotherNameWouldBeTaken) {
        {dots80, dots70}},
       {"150 names in a batch whose next file is not complete, then another entry",
        [&](LogBuilder& b) {
-         b.batch(numberedNames(1, 150)).file("N151.ZIP").others(1).batch({"Z.ZIP"});
+         b.batch(NumberedNames(1, 150)).file("N151.ZIP").others(1).batch({"Z.ZIP"});
        },
        true,
        303,
@@ -468,7 +468,7 @@ TEST(ScanLogChunkCap, AppliesOnlyWhenAnotherNameWouldBeTaken) {
     builder.others(3);
     UsageLog log(builder.text());
     TestConsole tc;
-    std::vector<ChunkOutcome> chunks = readPass(tc, log, 1000);
+    std::vector<ChunkOutcome> chunks = ReadPass(tc, log, 1000);
     EXPECT_EQ(chunks[0].found.names.size(), 150u) << c.what;
     EXPECT_EQ(chunks[0].found.capped, c.capped) << c.what;
     ASSERT_EQ(chunks.size(), c.capped ? 2u : 1u) << c.what;
@@ -487,8 +487,8 @@ TEST(ScanLogChunkCap, ANewRunByStampTakesTheRestOfTheBatch) {
   builder.batch({"A.ZIP", "B.ZIP", "C.ZIP"}).others(3);
   UsageLog log(builder.text());
   TestConsole tc;
-  std::vector<ChunkOutcome> chunks = readPass(tc, log, 10, lineStamp(builder.lines()[1]));
-  EXPECT_EQ(allNames(chunks), (Names{"B.ZIP", "C.ZIP"}));
+  std::vector<ChunkOutcome> chunks = ReadPass(tc, log, 10, LineStamp(builder.lines()[1]));
+  EXPECT_EQ(AllNames(chunks), (Names{"B.ZIP", "C.ZIP"}));
   EXPECT_EQ(tc.row(2), "Working.");
 }
 

@@ -8,26 +8,26 @@
 
 #include <filesystem>
 
+#include "support/log_fixture.h"
 #include "support/scenario.h"
 #include "support/unprivileged.h"
-#include "update/log_fixture.h"
 
 namespace fl::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kAlpha = dataFile({930101, 120000}, {"A.ARC"});
+const std::string kAlpha = DataFile({930101, 120000}, {"A.ARC"});
 
-std::string logWithOneNewName() {
+std::string LogWithOneNewName() {
   LogBuilder log("93-04-15");
   return log.others(1).batch({"NEW.ZIP"}).others(3).text();
 }
 
 // Choice 1 in the scenario's folder as the unprivileged user, after `prepare`
 // has run as that user; the screen it ends on.
-std::string updateAs(Scenario& s, const std::function<void()>& prepare) {
-  return asUnprivilegedUser(s.folder(), [&] {
+std::string UpdateAs(Scenario& s, const std::function<void()>& prepare) {
+  return AsUnprivilegedUser(s.folder(), [&] {
     prepare();
     return s.keys("1").run().text();
   });
@@ -35,10 +35,10 @@ std::string updateAs(Scenario& s, const std::function<void()>& prepare) {
 
 TEST(UpdateRefusedFiles, AReadOnlyListIsReportedAndStaysAsItWas) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.sortByExtension = "DISABLED"}));
-  s.file("ALPHA.FLG", kAlpha).file("TELIX.USE", logWithOneNewName());
+  s.file("SETUP.FLG", SetupFile({.sortByExtension = "DISABLED"}));
+  s.file("ALPHA.FLG", kAlpha).file("TELIX.USE", LogWithOneNewName());
   std::string screen =
-      updateAs(s, [&] { ::chmod((fs::path(s.folder()) / "ALPHA.FLG").c_str(), 0444); });
+      UpdateAs(s, [&] { ::chmod((fs::path(s.folder()) / "ALPHA.FLG").c_str(), 0444); });
   EXPECT_NE(screen.find("ERROR: File not found."), std::string::npos) << screen;
   EXPECT_EQ(s.readFile("ALPHA.FLG"), kAlpha);
   auto mode = fs::status(fs::path(s.folder()) / "ALPHA.FLG").permissions();
@@ -50,21 +50,21 @@ TEST(UpdateRefusedFiles, AReadOnlyListIsReportedAndStaysAsItWas) {
 
 TEST(UpdateRefusedFiles, AListThatIsALinkIsUpdatedWhereItPoints) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.sortByExtension = "DISABLED"}));
-  s.file("lists/ALPHA.FLG", kAlpha).file("TELIX.USE", logWithOneNewName());
+  s.file("SETUP.FLG", SetupFile({.sortByExtension = "DISABLED"}));
+  s.file("lists/ALPHA.FLG", kAlpha).file("TELIX.USE", LogWithOneNewName());
   fs::create_symlink("lists/ALPHA.FLG", fs::path(s.folder()) / "ALPHA.FLG");
-  std::string screen = updateAs(s, [] {});
+  std::string screen = UpdateAs(s, [] {});
   EXPECT_NE(screen.find("View the contents of alphabetical list? (Y/n)"), std::string::npos)
       << screen;
   EXPECT_TRUE(fs::is_symlink(fs::path(s.folder()) / "ALPHA.FLG"));
-  EXPECT_EQ(s.readFile("lists/ALPHA.FLG"), dataFile({930415, 2}, {"A.ARC", "NEW.ZIP"}));
+  EXPECT_EQ(s.readFile("lists/ALPHA.FLG"), DataFile({930415, 2}, {"A.ARC", "NEW.ZIP"}));
 }
 
 TEST(UpdateRefusedFiles, AFolderThatCannotBeWrittenShowsTheCurrentDirectory) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.sortByExtension = "DISABLED"}));
-  s.file("ALPHA.FLG", kAlpha).file("TELIX.USE", logWithOneNewName());
-  std::string screen = updateAs(s, [&] { ::chmod(s.folder().c_str(), 0555); });
+  s.file("SETUP.FLG", SetupFile({.sortByExtension = "DISABLED"}));
+  s.file("ALPHA.FLG", kAlpha).file("TELIX.USE", LogWithOneNewName());
+  std::string screen = UpdateAs(s, [&] { ::chmod(s.folder().c_str(), 0555); });
   EXPECT_NE(screen.find("ERROR: File not found."), std::string::npos) << screen;
   EXPECT_NE(
       screen.find("     Current directory  -->  " + fs::canonical(s.folder()).string() + "\n"),

@@ -9,16 +9,16 @@
 
 #include "console/scripted_terminal.h"
 #include "store/data_file.h"
+#include "support/log_fixture.h"
 #include "support/on_screen.h"
 #include "support/scenario.h"
-#include "update/log_fixture.h"
 #include "update/update_run.h"
 
 namespace fl::test {
 namespace {
 
 // Single downloads of the names, one after another, between other events.
-std::string downloadsOf(const std::vector<std::string>& names) {
+std::string DownloadsOf(const std::vector<std::string>& names) {
   LogBuilder log("93-04-15");
   log.others(1);
   for (const std::string& name : names) log.batch({name});
@@ -27,7 +27,7 @@ std::string downloadsOf(const std::vector<std::string>& names) {
 
 // Choice 1 as the main menu runs it: ALPHA.FLG loaded, then the update run,
 // which ends by offering the lists for viewing.
-void runUpdate(StepOnScreen& s) {
+void RunUpdate(StepOnScreen& s) {
   ASSERT_EQ(LoadListFile(s.services(), s.settings, s.records, "ALPHA.FLG"), LoadOutcome::Loaded);
   try {
     EXPECT_EQ(UpdateRun(s.services(), s.settings, s.records), UpdateEnd::ViewLists);
@@ -41,10 +41,10 @@ const std::vector<std::string> kSixNames = {"F.ZIP", "E.ARC", "D.ZIP", "C.ARC", 
 TEST(UpdateRunReuse, EachPassReadsItsListFileOnceWhateverTheChunks) {
   StepOnScreen s;
   s.settings.logBufferLines = 7;  // three chunks of two, three and one name
-  s.writeFile("ALPHA.FLG", dataFile({930101, 1}, {"B.ZIP", "Q.ARC"}));
-  s.writeFile("EXTEN.FLG", dataFile({930101, 1}, {"Q.ARC", "B.ZIP"}));
-  s.writeFile("TELIX.USE", downloadsOf(kSixNames));
-  runUpdate(s);
+  s.writeFile("ALPHA.FLG", DataFile({930101, 1}, {"B.ZIP", "Q.ARC"}));
+  s.writeFile("EXTEN.FLG", DataFile({930101, 1}, {"Q.ARC", "B.ZIP"}));
+  s.writeFile("TELIX.USE", DownloadsOf(kSixNames));
+  RunUpdate(s);
 
   // Every chunk wrote its list; only the first of each pass read it (EXTEN.FLG
   // once more for its stamp).
@@ -54,12 +54,12 @@ TEST(UpdateRunReuse, EachPassReadsItsListFileOnceWhateverTheChunks) {
   EXPECT_EQ(s.files().count(FileOperation::Read, "ALPHA.FLG"), 1);
   EXPECT_EQ(s.files().count(FileOperation::Read, "EXTEN.FLG"), 2);
   // The last name taken (A.ARC): its "++ File" line at 00:00:12.
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile({930415, 12}, {"A.ARC", "B.ZIP", "C.ARC", "D.ZIP",
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile({930415, 12}, {"A.ARC", "B.ZIP", "C.ARC", "D.ZIP",
                                                              "E.ARC", "F.ZIP", "Q.ARC"}));
-  EXPECT_EQ(s.readFile("EXTEN.FLG"), dataFile({930415, 12}, {"A.ARC", "C.ARC", "E.ARC", "Q.ARC",
+  EXPECT_EQ(s.readFile("EXTEN.FLG"), DataFile({930415, 12}, {"A.ARC", "C.ARC", "E.ARC", "Q.ARC",
                                                              "B.ZIP", "D.ZIP", "F.ZIP"}));
   // The duplicate B.ZIP was found over the whole list at the last chunk.
-  EXPECT_NE(s.text().find(duplicateRow("B.ZIP", 5)), std::string::npos) << s.text();
+  EXPECT_NE(s.text().find(DuplicateRow("B.ZIP", 5)), std::string::npos) << s.text();
 }
 
 // A name from the log that the data file cannot give back as it stands (a
@@ -69,12 +69,12 @@ TEST(UpdateRunReuse, ANameTheFileGivesBackChangedMakesTheNextChunkReadTheFile) {
   StepOnScreen s;
   s.settings.sortByExtension = false;
   s.settings.logBufferLines = 7;
-  s.writeFile("ALPHA.FLG", dataFile({930101, 1}, {"C.ZIP"}));
-  s.writeFile("TELIX.USE", downloadsOf({"Z.ZIP\x1a", "B.ZIP", "D.ZIP"}));
-  runUpdate(s);
+  s.writeFile("ALPHA.FLG", DataFile({930101, 1}, {"C.ZIP"}));
+  s.writeFile("TELIX.USE", DownloadsOf({"Z.ZIP\x1a", "B.ZIP", "D.ZIP"}));
+  RunUpdate(s);
 
   EXPECT_EQ(s.files().count(FileOperation::Read, "ALPHA.FLG"), 2);
-  EXPECT_EQ(s.readFile("ALPHA.FLG"), dataFile({930415, 6}, {"B.ZIP", "C.ZIP", "D.ZIP", "Z.ZIP"}));
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile({930415, 6}, {"B.ZIP", "C.ZIP", "D.ZIP", "Z.ZIP"}));
 }
 
 }  // namespace

@@ -6,14 +6,14 @@
 
 #include <filesystem>
 
+#include "support/log_fixture.h"
 #include "support/scenario.h"
-#include "update/log_fixture.h"
 
 namespace fl::test {
 namespace {
 
 // The names of a data file, without its four header lines.
-std::vector<std::string> namesIn(const std::string& file) {
+std::vector<std::string> NamesIn(const std::string& file) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < file.size()) {
@@ -26,19 +26,19 @@ std::vector<std::string> namesIn(const std::string& file) {
                           : std::vector<std::string>{};
 }
 
-std::string stampIn(const std::string& file) {
+std::string StampIn(const std::string& file) {
   auto first = file.find("\r\n") + 2;
   auto second = file.find("\r\n", first) + 2;
   auto third = file.find("\r\n", second);
   return file.substr(first, third - first);  // " date \r\n time "
 }
 
-const std::string kEmptyList = dataFile({}, {});
+const std::string kEmptyList = DataFile({}, {});
 
 TEST(UpdateRun, TypicalRunWritesBothListsAndOffersTheDisplay) {
   Scenario s;
-  s.file("ALPHA.FLG", dataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
-  s.file("EXTEN.FLG", dataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
+  s.file("ALPHA.FLG", DataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
+  s.file("EXTEN.FLG", DataFile({930101, 120000}, {"A.ARC", "B.ZIP"}));
   LogBuilder log("93-04-15");
   log.others(1).batch({"C:\\TELIX\\DL\\C.GIF"}).batch({"d.arc"}).batch({"E.TXT"}).others(3);
   s.file("TELIX.USE", log.text());
@@ -55,13 +55,13 @@ TEST(UpdateRun, TypicalRunWritesBothListsAndOffersTheDisplay) {
   EXPECT_EQ(out.cursorRow(), 9);
   EXPECT_EQ(out.cursorColumn(), 47);
 
-  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")),
+  EXPECT_EQ(NamesIn(s.readFile("ALPHA.FLG")),
             (std::vector<std::string>{"A.ARC", "B.ZIP", "C.GIF", "D.ARC", "E.TXT"}));
-  EXPECT_EQ(namesIn(s.readFile("EXTEN.FLG")),
+  EXPECT_EQ(NamesIn(s.readFile("EXTEN.FLG")),
             (std::vector<std::string>{"A.ARC", "D.ARC", "C.GIF", "E.TXT", "B.ZIP"}));
   // The stamp of the last name taken: E.TXT's "++ File" line, at 00:00:06.
-  EXPECT_EQ(stampIn(s.readFile("ALPHA.FLG")), " 930415 \r\n 6 ");
-  EXPECT_EQ(stampIn(s.readFile("EXTEN.FLG")), " 930415 \r\n 6 ");
+  EXPECT_EQ(StampIn(s.readFile("ALPHA.FLG")), " 930415 \r\n 6 ");
+  EXPECT_EQ(StampIn(s.readFile("EXTEN.FLG")), " 930415 \r\n 6 ");
 }
 
 // Files written on a machine that ended lines with CR alone are read line by
@@ -76,17 +76,17 @@ TEST(UpdateRun, LogAndListsWithLoneCrLineEndsAreReadLineByLine) {
     return out;
   };
   Scenario s;
-  s.file("ALPHA.FLG", crOnly(dataFile({930101, 120000}, {"A.ARC", "B.ZIP"})));
-  s.file("EXTEN.FLG", crOnly(dataFile({930101, 120000}, {"A.ARC", "B.ZIP"})));
+  s.file("ALPHA.FLG", crOnly(DataFile({930101, 120000}, {"A.ARC", "B.ZIP"})));
+  s.file("EXTEN.FLG", crOnly(DataFile({930101, 120000}, {"A.ARC", "B.ZIP"})));
   LogBuilder log("93-04-15");
   log.others(1).batch({"C.GIF"}).batch({"D.ARC"}).others(3);
   s.file("TELIX.USE", crOnly(log.text()));
 
   Outcome out = s.keys("1").run();
   EXPECT_EQ(out.row(9), "View the contents of alphabetical list? (Y/n)") << out.text();
-  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")),
+  EXPECT_EQ(NamesIn(s.readFile("ALPHA.FLG")),
             (std::vector<std::string>{"A.ARC", "B.ZIP", "C.GIF", "D.ARC"}));
-  EXPECT_EQ(namesIn(s.readFile("EXTEN.FLG")),
+  EXPECT_EQ(NamesIn(s.readFile("EXTEN.FLG")),
             (std::vector<std::string>{"A.ARC", "D.ARC", "C.GIF", "B.ZIP"}));
 }
 
@@ -95,18 +95,18 @@ TEST(UpdateRun, LogAndListsWithLoneCrLineEndsAreReadLineByLine) {
 // not move the stamp.
 TEST(UpdateRun, LeadingBlanksAreDroppedAndABlankNameRecordsNothing) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.sortByExtension = "DISABLED"}));
-  s.file("ALPHA.FLG", dataFile({930101, 120000}, {"B.ZIP"}));
+  s.file("SETUP.FLG", SetupFile({.sortByExtension = "DISABLED"}));
+  s.file("ALPHA.FLG", DataFile({930101, 120000}, {"B.ZIP"}));
   LogBuilder log("93-04-15");
   log.others(1).batch({"  LEAD.ZIP"}).batch({"C:\\DL\\ SUB.ARC"}).batch({"   "}).others(3);
   s.file("TELIX.USE", log.text());
 
   Outcome out = s.keys("1").run();
   EXPECT_EQ(out.status, 3) << out.text();
-  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")),
+  EXPECT_EQ(NamesIn(s.readFile("ALPHA.FLG")),
             (std::vector<std::string>{"B.ZIP", "LEAD.ZIP", "SUB.ARC"}));
   // SUB.ARC's "++ File" line, the fifth line of the log (00:00:04).
-  EXPECT_EQ(stampIn(s.readFile("ALPHA.FLG")), " 930415 \r\n 4 ");
+  EXPECT_EQ(StampIn(s.readFile("ALPHA.FLG")), " 930415 \r\n 4 ");
 }
 
 // Bytes no editor would type (a Ctrl-Z, control codes) inside a logged name
@@ -114,8 +114,8 @@ TEST(UpdateRun, LeadingBlanksAreDroppedAndABlankNameRecordsNothing) {
 // again for the next update.
 TEST(UpdateRun, ControlBytesInsideANameAreKeptAndReadBack) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.sortByExtension = "DISABLED"}));
-  s.file("ALPHA.FLG", dataFile({930101, 120000}, {"B.ZIP"}));
+  s.file("SETUP.FLG", SetupFile({.sortByExtension = "DISABLED"}));
+  s.file("ALPHA.FLG", DataFile({930101, 120000}, {"B.ZIP"}));
   const std::string odd =
       "QMO\x1a"
       "E\v.ZIP";
@@ -123,18 +123,18 @@ TEST(UpdateRun, ControlBytesInsideANameAreKeptAndReadBack) {
   log.others(1).batch({"C:\\DL\\" + odd}).others(3);
   s.file("TELIX.USE", log.text());
   s.keys("1").run();
-  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")), (std::vector<std::string>{"B.ZIP", odd}));
+  EXPECT_EQ(NamesIn(s.readFile("ALPHA.FLG")), (std::vector<std::string>{"B.ZIP", odd}));
 
   LogBuilder later("93-04-16");
   later.others(1).batch({"A.ZIP"}).others(3);
   s.file("TELIX.USE", log.text() + later.text());
   s.keys("1").run();
-  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")), (std::vector<std::string>{"A.ZIP", "B.ZIP", odd}));
+  EXPECT_EQ(NamesIn(s.readFile("ALPHA.FLG")), (std::vector<std::string>{"A.ZIP", "B.ZIP", odd}));
 }
 
 TEST(UpdateRun, NothingNewerThanTheStampWritesNothing) {
   Scenario s;
-  std::string alpha = dataFile({930415, 235959}, {"A.ARC"});
+  std::string alpha = DataFile({930415, 235959}, {"A.ARC"});
   s.file("ALPHA.FLG", alpha).file("EXTEN.FLG", alpha);
   LogBuilder log("93-04-15");
   log.others(1).batch({"OLD.ZIP"}).others(3);
@@ -172,19 +172,19 @@ TEST(UpdateRun, ExtensionListBehindIsCaughtUp) {
   log.others(1).batch({"ONE.ZIP"}).batch({"TWO.ARJ"}).others(3);
   s.file("TELIX.USE", log.text());
   // ALPHA.FLG already holds both names with the stamp of TWO.ARJ; EXTEN.FLG only ONE.ZIP.
-  s.file("ALPHA.FLG", dataFile({930415, 4}, {"ONE.ZIP", "TWO.ARJ"}));
-  s.file("EXTEN.FLG", dataFile({930415, 2}, {"ONE.ZIP"}));
+  s.file("ALPHA.FLG", DataFile({930415, 4}, {"ONE.ZIP", "TWO.ARJ"}));
+  s.file("EXTEN.FLG", DataFile({930415, 2}, {"ONE.ZIP"}));
 
   Outcome out = s.keys("1").run();
   EXPECT_EQ(out.row(1), "Reading EXTEN.FLG and TELIX.USE") << out.text();
   EXPECT_EQ(out.row(9), "View the contents of alphabetical list? (Y/n)") << out.text();
-  EXPECT_EQ(namesIn(s.readFile("EXTEN.FLG")), (std::vector<std::string>{"TWO.ARJ", "ONE.ZIP"}));
-  EXPECT_EQ(stampIn(s.readFile("EXTEN.FLG")), " 930415 \r\n 4 ");
+  EXPECT_EQ(NamesIn(s.readFile("EXTEN.FLG")), (std::vector<std::string>{"TWO.ARJ", "ONE.ZIP"}));
+  EXPECT_EQ(StampIn(s.readFile("EXTEN.FLG")), " 930415 \r\n 4 ");
 }
 
 TEST(UpdateRun, DisabledExtensionListNeedsNoExtensionFile) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.sortByExtension = "DISABLED"}));
+  s.file("SETUP.FLG", SetupFile({.sortByExtension = "DISABLED"}));
   s.file("ALPHA.FLG", kEmptyList);
   LogBuilder log("93-04-15");
   log.others(1).batch({"B.ZIP", "A.ZIP"}).others(3);
@@ -197,12 +197,12 @@ TEST(UpdateRun, DisabledExtensionListNeedsNoExtensionFile) {
   for (int row = 4; row <= 6; ++row) EXPECT_EQ(out.row(row), "") << out.text();
   EXPECT_EQ(out.row(7), "View the contents of alphabetical list? (Y/n)") << out.text();
   EXPECT_FALSE(s.hasFile("EXTEN.FLG"));
-  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")), (std::vector<std::string>{"A.ZIP", "B.ZIP"}));
+  EXPECT_EQ(NamesIn(s.readFile("ALPHA.FLG")), (std::vector<std::string>{"A.ZIP", "B.ZIP"}));
 }
 
 TEST(UpdateRun, NoToTheQuestionLeavesForTheMenuEvenWhenDisabled) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.sortByExtension = "DISABLED"}));
+  s.file("SETUP.FLG", SetupFile({.sortByExtension = "DISABLED"}));
   s.file("ALPHA.FLG", kEmptyList);
   s.file("TELIX.USE", LogBuilder().others(1).batch({"A.ZIP"}).others(3).text());
   Outcome out = s.keys("1n").run();
@@ -210,7 +210,7 @@ TEST(UpdateRun, NoToTheQuestionLeavesForTheMenuEvenWhenDisabled) {
 }
 
 // Five single downloads between a line of other events and three more: 19 lines.
-std::string fiveDownloads() {
+std::string FiveDownloads() {
   LogBuilder log("93-04-15");
   log.others(1);
   for (const char* name : {"E.ZIP", "D.ZIP", "C.ZIP", "B.ZIP", "A.ZIP"}) log.batch({name});
@@ -219,9 +219,9 @@ std::string fiveDownloads() {
 
 TEST(UpdateRun, LongLogIsWorkedInChunksEachWrittenWithoutClearingTheScreen) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.logBufferLines = "12", .sortByExtension = "DISABLED"}));
-  s.file("ALPHA.FLG", dataFile({}, {"C.ZIP"}));
-  s.file("TELIX.USE", fiveDownloads());
+  s.file("SETUP.FLG", SetupFile({.logBufferLines = "12", .sortByExtension = "DISABLED"}));
+  s.file("ALPHA.FLG", DataFile({}, {"C.ZIP"}));
+  s.file("TELIX.USE", FiveDownloads());
 
   // The first chunk (12 lines) takes three names and leaves the entry in its
   // next-to-last line for the second, which reaches the end of the log and
@@ -244,27 +244,27 @@ TEST(UpdateRun, LongLogIsWorkedInChunksEachWrittenWithoutClearingTheScreen) {
       "View the contents of alphabetical list? (Y/n)",
   };
   for (int row = 1; row <= 13; ++row) EXPECT_EQ(out.row(row), expected[row - 1]) << out.text();
-  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")),
+  EXPECT_EQ(NamesIn(s.readFile("ALPHA.FLG")),
             (std::vector<std::string>{"A.ZIP", "B.ZIP", "C.ZIP", "D.ZIP", "E.ZIP"}));
 }
 
 TEST(UpdateRun, NewPartFillingTheBufferExactlyEndsWithAnEmptyChunk) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.logBufferLines = "10", .sortByExtension = "DISABLED"}));
+  s.file("SETUP.FLG", SetupFile({.logBufferLines = "10", .sortByExtension = "DISABLED"}));
   s.file("ALPHA.FLG", kEmptyList);
-  s.file("TELIX.USE", fiveDownloads());
+  s.file("TELIX.USE", FiveDownloads());
 
   Outcome out = s.keys("1").run();
   EXPECT_EQ(out.row(9), "Reading ALPHA.FLG and TELIX.USE") << out.text();
   EXPECT_EQ(out.row(12), "All downloads in TELIX.USE have been accounted for.") << out.text();
-  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")),
+  EXPECT_EQ(NamesIn(s.readFile("ALPHA.FLG")),
             (std::vector<std::string>{"A.ZIP", "B.ZIP", "C.ZIP", "D.ZIP", "E.ZIP"}));
 }
 
 TEST(UpdateRun, TooManyNamesForTheCapacityWritesNothing) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.maxRecords = "2"}));
-  std::string alpha = dataFile({}, {"A.ZIP"});
+  s.file("SETUP.FLG", SetupFile({.maxRecords = "2"}));
+  std::string alpha = DataFile({}, {"A.ZIP"});
   s.file("ALPHA.FLG", alpha).file("EXTEN.FLG", alpha);
   LogBuilder log("93-04-15");
   log.others(1).batch({"B.ZIP", "C.ZIP"}).others(3);
@@ -299,7 +299,7 @@ TEST(UpdateRun, MissingLogOrExtensionFileGoesToTheErrorHandler) {
 
 TEST(UpdateRun, DiskFullWhileWritingKeepsTheOldListWhole) {
   Scenario s;
-  std::string before = dataFile({930101, 0}, sampleNames(200));
+  std::string before = DataFile({930101, 0}, SampleNames(200));
   s.file("ALPHA.FLG", before).file("EXTEN.FLG", before);
   LogBuilder log("93-04-15");
   log.others(1).batch({"NEW.ZIP"}).others(3);
@@ -317,34 +317,34 @@ TEST(UpdateRun, DiskFullWhileWritingKeepsTheOldListWhole) {
 
 TEST(UpdateRun, DownloadsFromTheYears2000AreNewerThanA1990sStamp) {
   Scenario s;
-  std::string alpha = dataFile({991231, 235959}, {"OLD.ZIP"});
+  std::string alpha = DataFile({991231, 235959}, {"OLD.ZIP"});
   s.file("ALPHA.FLG", alpha).file("EXTEN.FLG", alpha);
   LogBuilder log("99-12-31");
   log.others(1).date("01-03-02").batch({"NEW2001.ZIP"}).others(3);
   s.file("TELIX.USE", log.text());
 
   s.keys("1").run();
-  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")), (std::vector<std::string>{"NEW2001.ZIP", "OLD.ZIP"}));
-  EXPECT_EQ(namesIn(s.readFile("EXTEN.FLG")), (std::vector<std::string>{"NEW2001.ZIP", "OLD.ZIP"}));
-  EXPECT_EQ(stampIn(s.readFile("ALPHA.FLG")), " 10302 \r\n 2 ");
+  EXPECT_EQ(NamesIn(s.readFile("ALPHA.FLG")), (std::vector<std::string>{"NEW2001.ZIP", "OLD.ZIP"}));
+  EXPECT_EQ(NamesIn(s.readFile("EXTEN.FLG")), (std::vector<std::string>{"NEW2001.ZIP", "OLD.ZIP"}));
+  EXPECT_EQ(StampIn(s.readFile("ALPHA.FLG")), " 10302 \r\n 2 ");
 }
 
 TEST(UpdateRun, LongStretchWithoutADownloadDoesNotEndThePass) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.logBufferLines = "10"}));
+  s.file("SETUP.FLG", SetupFile({.logBufferLines = "10"}));
   s.file("ALPHA.FLG", kEmptyList).file("EXTEN.FLG", kEmptyList);
   LogBuilder log("93-04-15");
   log.others(25).batch({"LATE.ZIP"}).others(3);
   s.file("TELIX.USE", log.text());
 
   Outcome out = s.keys("1").run();
-  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")), std::vector<std::string>{"LATE.ZIP"}) << out.text();
-  EXPECT_EQ(namesIn(s.readFile("EXTEN.FLG")), std::vector<std::string>{"LATE.ZIP"});
+  EXPECT_EQ(NamesIn(s.readFile("ALPHA.FLG")), std::vector<std::string>{"LATE.ZIP"}) << out.text();
+  EXPECT_EQ(NamesIn(s.readFile("EXTEN.FLG")), std::vector<std::string>{"LATE.ZIP"});
 }
 
 TEST(UpdateRun, MoreThan150NamesInOneChunkAreAllRecorded) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.logBufferLines = "2000"}));
+  s.file("SETUP.FLG", SetupFile({.logBufferLines = "2000"}));
   s.file("ALPHA.FLG", kEmptyList).file("EXTEN.FLG", kEmptyList);
   LogBuilder log("93-04-15");
   log.others(1);
@@ -357,26 +357,26 @@ TEST(UpdateRun, MoreThan150NamesInOneChunkAreAllRecorded) {
   s.file("TELIX.USE", log.text());
 
   Outcome out = s.keys("1").run();
-  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")), batch) << out.text();
-  EXPECT_EQ(namesIn(s.readFile("EXTEN.FLG")).size(), 160u);
+  EXPECT_EQ(NamesIn(s.readFile("ALPHA.FLG")), batch) << out.text();
+  EXPECT_EQ(NamesIn(s.readFile("EXTEN.FLG")).size(), 160u);
 }
 
 TEST(UpdateRun, OldDuplicatesOnDiskDoNotHideANewName) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.sortByExtension = "DISABLED"}));
-  s.file("ALPHA.FLG", dataFile({}, {"A.ZIP", "A.ZIP", "B.ZIP"}));
+  s.file("SETUP.FLG", SetupFile({.sortByExtension = "DISABLED"}));
+  s.file("ALPHA.FLG", DataFile({}, {"A.ZIP", "A.ZIP", "B.ZIP"}));
   LogBuilder log("93-04-15");
   log.others(1).batch({"B.ZIP", "C.ZIP"}).others(3);
   s.file("TELIX.USE", log.text());
 
   Outcome out = s.keys("1").run();
-  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")), (std::vector<std::string>{"A.ZIP", "B.ZIP", "C.ZIP"}))
+  EXPECT_EQ(NamesIn(s.readFile("ALPHA.FLG")), (std::vector<std::string>{"A.ZIP", "B.ZIP", "C.ZIP"}))
       << out.text();
 }
 
 TEST(UpdateRun, LongNameFromTheLogIsRenamedOnTheSpot) {
   Scenario s;
-  s.file("SETUP.FLG", setupFile({.sortByExtension = "DISABLED"}));
+  s.file("SETUP.FLG", SetupFile({.sortByExtension = "DISABLED"}));
   s.file("ALPHA.FLG", kEmptyList);
   LogBuilder log("93-04-15");
   log.others(1).batch({"C:\\DL\\AVERYLONGNAME.ZIP", "OK.ZIP"}).others(3);
@@ -389,14 +389,14 @@ TEST(UpdateRun, LongNameFromTheLogIsRenamedOnTheSpot) {
   EXPECT_EQ(asked.bells, 1);
 
   s.keys("1short.zip\r").run();
-  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")), (std::vector<std::string>{"OK.ZIP", "SHORT.ZIP"}));
+  EXPECT_EQ(NamesIn(s.readFile("ALPHA.FLG")), (std::vector<std::string>{"OK.ZIP", "SHORT.ZIP"}));
 }
 
 TEST(UpdateRun, BackupsAreMadeOncePerListBeforeTheFirstWrite) {
   Scenario s;
   s.file("SETUP.FLG",
-         setupFile({.logBufferLines = "10", .backupBeforeUpdate = "YES", .askBackupName = "no"}));
-  std::string before = dataFile({}, {"OLD.ZIP"});
+         SetupFile({.logBufferLines = "10", .backupBeforeUpdate = "YES", .askBackupName = "no"}));
+  std::string before = DataFile({}, {"OLD.ZIP"});
   s.file("ALPHA.FLG", before).file("EXTEN.FLG", before);
   LogBuilder log("93-04-15");
   log.others(1);
@@ -407,7 +407,7 @@ TEST(UpdateRun, BackupsAreMadeOncePerListBeforeTheFirstWrite) {
   s.keys("1").run();
   EXPECT_EQ(s.readFile("ALPHA.BAK"), before);
   EXPECT_EQ(s.readFile("EXTEN.BAK"), before);
-  EXPECT_EQ(namesIn(s.readFile("ALPHA.FLG")).size(), 6u);
+  EXPECT_EQ(NamesIn(s.readFile("ALPHA.FLG")).size(), 6u);
 }
 
 }  // namespace

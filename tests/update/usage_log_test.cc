@@ -14,13 +14,13 @@
 namespace fl {
 namespace {
 
-std::vector<std::string> fieldsOf(const UsageLog& log) {
+std::vector<std::string> FieldsOf(const UsageLog& log) {
   std::vector<std::string> fields;
   for (std::size_t i = 0; i < log.fieldCount(); ++i) fields.emplace_back(log.field(i));
   return fields;
 }
 
-std::vector<std::string> fieldReaderFields(const std::string& text) {
+std::vector<std::string> FieldReaderFields(const std::string& text) {
   FieldReader reader(text);
   std::vector<std::string> fields;
   while (!reader.atEnd()) fields.push_back(reader.readField());
@@ -60,8 +60,8 @@ TEST(UsageLogSplit, FollowsTheFieldRules) {
   };
   for (const SplitCase& c : cases) {
     UsageLog log(c.text);
-    EXPECT_EQ(fieldsOf(log), c.fields) << c.what;
-    EXPECT_EQ(fieldsOf(log), fieldReaderFields(c.text)) << c.what;
+    EXPECT_EQ(FieldsOf(log), c.fields) << c.what;
+    EXPECT_EQ(FieldsOf(log), FieldReaderFields(c.text)) << c.what;
   }
 }
 
@@ -72,7 +72,7 @@ TEST(UsageLogSplit, AgreesWithTheFieldReaderOnRandomTexts) {
   for (int round = 0; round < 3000; ++round) {
     std::string text(random() % 40, ' ');
     for (char& c : text) c = alphabet[random() % alphabet.size()];
-    ASSERT_EQ(fieldsOf(UsageLog(text)), fieldReaderFields(text)) << "text: " << text;
+    ASSERT_EQ(FieldsOf(UsageLog(text)), FieldReaderFields(text)) << "text: " << text;
   }
 }
 
@@ -86,7 +86,7 @@ TEST(UsageLogSplit, TakesHugeLinesAndBinaryNoise) {
   std::mt19937 random(7);
   std::string noise(1024 * 1024, '\0');
   for (char& c : noise) c = static_cast<char>(random());
-  EXPECT_EQ(fieldsOf(UsageLog(noise)), fieldReaderFields(noise));
+  EXPECT_EQ(FieldsOf(UsageLog(noise)), FieldReaderFields(noise));
 }
 
 TEST(UsageLogStamps, ShortFieldsKeepTheNumbersOfTheFieldBefore) {

@@ -22,28 +22,28 @@
 
 namespace fl::test {
 
-inline std::string binaryPath(const std::string& name) {
+inline std::string BinaryPath(const std::string& name) {
   return std::string(FETCHLEDGER_BINARY_DIR) + "/" + name;
 }
 
-inline std::string shippedFilePath(const std::string& name) {
+inline std::string ShippedFilePath(const std::string& name) {
   return std::string(FETCHLEDGER_SOURCE_DIR) + "/data/" + name;
 }
 
-inline std::string readBytes(const std::filesystem::path& path) {
+inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;
 }
 
 // Puts the shipped SETUP.FLG, ALPHA.FLG, EXTEN.FLG and TELIX.USE into a folder.
-inline void seedWithShippedFiles(const std::filesystem::path& folder) {
+inline void SeedWithShippedFiles(const std::filesystem::path& folder) {
   for (const char* name : {"SETUP.FLG", "ALPHA.FLG", "EXTEN.FLG", "TELIX.USE"}) {
-    std::filesystem::copy_file(shippedFilePath(name), folder / name,
+    std::filesystem::copy_file(ShippedFilePath(name), folder / name,
                                std::filesystem::copy_options::overwrite_existing);
   }
 }
@@ -80,7 +80,7 @@ struct ChildSetup {
 };
 
 // The current environment with the setup's changes, as execve wants it.
-inline std::vector<std::string> childEnvironment(const ChildSetup& setup) {
+inline std::vector<std::string> ChildEnvironment(const ChildSetup& setup) {
   std::vector<std::string> result;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     std::string text = *entry;
@@ -95,12 +95,12 @@ inline std::vector<std::string> childEnvironment(const ChildSetup& setup) {
 
 // Runs a program (found on PATH when the name has no slash) with its arguments,
 // no shell involved, and collects what it writes.
-inline ChildOutcome runChild(const std::vector<std::string>& command,
+inline ChildOutcome RunChild(const std::vector<std::string>& command,
                              const ChildSetup& setup = {}) {
   std::vector<char*> argv;
   for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  std::vector<std::string> env = childEnvironment(setup);
+  std::vector<std::string> env = ChildEnvironment(setup);
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -152,7 +152,7 @@ inline ChildOutcome runChild(const std::vector<std::string>& command,
 }
 
 // Whether a program of that name is on PATH.
-inline bool onPath(const std::string& name) {
+inline bool OnPath(const std::string& name) {
   const char* path = std::getenv("PATH");
   std::stringstream folders(path ? path : "");
   std::string folder;
@@ -171,7 +171,7 @@ struct ReplayFrame {
 
 // Splits the driver's output into frames. Raises std::runtime_error when the
 // output does not have the frame layout.
-inline std::vector<ReplayFrame> parseFrames(const std::string& output) {
+inline std::vector<ReplayFrame> ParseFrames(const std::string& output) {
   std::vector<std::string> lines;
   std::stringstream in(output);
   std::string line;
