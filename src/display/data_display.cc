@@ -8,7 +8,7 @@
 #include "base/number_format.h"
 #include "base/version.h"
 #include "console/keys.h"
-#include "display/page_layout.h"
+#include "console/name_grid.h"
 #include "store/data_file.h"
 #include "store/last_entry_text.h"
 
@@ -16,11 +16,12 @@ namespace fl {
 
 namespace {
 
-constexpr int kScreenWidth = 80;
-constexpr int kPromptRow = 24;
-
 enum class ListKind { Alphabetical, Extension };
 enum class AfterList { MainMenu, ExtensionList };
+
+// A name stands four columns right of its number's column, five from number
+// 1000 on.
+int NameOffset(long k) { return k >= 1000 ? 5 : 4; }
 
 class Display {
  public:
@@ -92,15 +93,15 @@ class Display {
 
     printPageHeader(header);
     for (long k = 1; k <= count; ++k) {
-      printName(k, records.names[k - 1]);
+      PrintGridEntry(console_, PlaceInGrid(k, NameOffset(k)), k, records.names[k - 1]);
       if (k % kNamesPerPage != 0 || k == count) continue;
 
       console_.printText("");
       PrintRightAligned(
-          console_, kPromptRow,
+          console_, kPagePromptRow,
           CountText(count) + (list == ListKind::Alphabetical ? " records sorted alphabetically"
                                                              : " records sorted by extension"));
-      console_.locate(kPromptRow, 1);
+      console_.locate(kPagePromptRow, 1);
       console_.printText(offerExtension ? "(M)ain, (E)xt list, or any other key: "
                                         : "(M)ain Menu, or any other key: ",
                          End::Stay);
@@ -111,7 +112,7 @@ class Display {
       printPageHeader(header);
     }
 
-    console_.locate(kPromptRow, 1);
+    console_.locate(kPagePromptRow, 1);
     if (offerExtension) {
       console_.printText(
           "End of alphabetical list.  (M)ain Menu, or any other key for extension list: ",
@@ -131,18 +132,6 @@ class Display {
     console_.locate(1, 1);
     console_.printText(std::string("Fetchledger ") + kVersionText, End::Stay);
     PrintRightAligned(console_, 1, lastEntryText);
-  }
-
-  // The number without blanks, the name in its column, then the line ends. A
-  // name too long for the fourth column is cut at column 80 so that it never
-  // runs onto the next row.
-  void printName(long k, const std::string& name) {
-    NamePlace place = PlaceOfName(k);
-    console_.locate(place.row, place.numberColumn);
-    console_.printText(CountText(k), End::Stay);
-    console_.locate(place.row, place.nameColumn);
-    std::size_t room = static_cast<std::size_t>(kScreenWidth + 1 - place.nameColumn);
-    console_.printText(name.size() > room ? name.substr(0, room) : name);
   }
 
   Services& services_;
