@@ -25,15 +25,16 @@ int NameOffset(long k) { return k >= 1000 ? 5 : 4; }
 
 class Display {
  public:
-  Display(Services& services, const Settings& settings, RecordList& records, DisplayEntry from)
+  Display(Services& services, const Settings& settings, RecordList& records,
+          const DisplayOptions& options)
       : services_(services),
         console_(services.console),
         records_(records),
-        from_(from),
+        options_(options),
         extensionEnabled_(settings.sortByExtension) {}
 
   void run() {
-    if (from_ == DisplayEntry::MainMenu) {
+    if (options_.firstQuestion == FirstQuestion::OnTitledScreen) {
       console_.clearScreen();
       console_.locate(5);
       if (!extensionEnabled_) {
@@ -47,8 +48,6 @@ class Display {
       console_.locate(5);
       console_.printText("");
     } else {
-      // After an update run the question follows the run's output on the same
-      // screen.
       console_.printText("");
     }
 
@@ -56,7 +55,7 @@ class Display {
       showLists(ListKind::Alphabetical);
       return;
     }
-    // After an update run the alphabetical question is asked even when the
+    // Below earlier output the alphabetical question is asked even when the
     // extension list is not kept; its N then leaves.
     if (!extensionEnabled_) return;
     console_.printText("");
@@ -81,9 +80,8 @@ class Display {
   AfterList showList(ListKind list) {
     console_.clearScreen();
     RecordList& records = records_;
-    // From the main menu the alphabetical list is still in memory as loaded;
-    // every other list comes from its file, with that file's own stamp.
-    if (list == ListKind::Extension || from_ != DisplayEntry::MainMenu) {
+    // A list not held as loaded comes from its file, with that file's own stamp.
+    if (list == ListKind::Extension || !options_.alphabeticalListInRecords) {
       RereadListFile(services_.files,
                      list == ListKind::Alphabetical ? kAlphaFileName : kExtenFileName, records);
     }
@@ -137,15 +135,15 @@ class Display {
   Services& services_;
   Console& console_;
   RecordList& records_;
-  DisplayEntry from_;
+  DisplayOptions options_;
   bool extensionEnabled_;
 };
 
 }  // namespace
 
 void DataDisplay(Services& services, const Settings& settings, RecordList& records,
-                 DisplayEntry from) {
-  Display(services, settings, records, from).run();
+                 const DisplayOptions& options) {
+  Display(services, settings, records, options).run();
 }
 
 }  // namespace fl

@@ -85,11 +85,15 @@ PassEnd RunChoice(int choice, Services& services, Settings& settings) {
   switch (choice) {
     case Choice::kUpdate:
       if (UpdateRun(services, settings, records) == UpdateEnd::ViewLists) {
-        DataDisplay(services, settings, records, DisplayEntry::UpdateRun);
+        // The question follows the run's output; the run changed the lists on
+        // disk, so both are read again.
+        DataDisplay(services, settings, records,
+                    DisplayOptions{.firstQuestion = FirstQuestion::BelowOutput,
+                                   .alphabeticalListInRecords = false});
       }
       break;
     case Choice::kDisplay:
-      DataDisplay(services, settings, records, DisplayEntry::MainMenu);
+      DataDisplay(services, settings, records);
       break;
     case Choice::kManualEntry:
       ManualEntrySession(services, settings, records);
