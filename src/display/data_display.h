@@ -27,6 +27,11 @@ struct DisplayOptions {
   bool alphabeticalListInRecords = true;
 };
 
+// The display pages through full screens: a failure's report starts on a
+// cleared screen.
+inline constexpr ReportOpening kDataDisplayReportOpening{.clearScreen = true,
+                                                         .extraEmptyLine = false};
+
 // The display from its question to the main menu; returns when the user leaves.
 // Every list not held in records (see options) is read again from its file
 // into records. Raises kFileNotFound or kInputPastEnd for a missing or short

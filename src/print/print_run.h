@@ -9,6 +9,9 @@
 
 namespace fl {
 
+// A failure's report follows the run's questions and messages at the cursor.
+inline constexpr ReportOpening kPrintRunReportOpening{};
+
 // The print run from its first question to the main menu; records is the empty
 // list sized from the capacity setting, filled here from the chosen file.
 // Raises 53 for a missing data file, 62 for one shorter than its count, 61 when
