@@ -9,9 +9,9 @@ namespace fl {
 
 // When the settings ask for back-ups, copies ALPHA.FLG and then EXTEN.FLG to
 // their back-up files, asking for each name unless the default is always
-// used; "N" skips that list. A name the system refuses is asked for again by
-// the error handler. Raises what the probe of a name raises otherwise (53, 75,
-// 76 ...).
+// used; "N" skips that list. A name the system refuses is reported and asked
+// for again. Raises what the probe of a name raises otherwise (kFileNotFound,
+// kPathFileAccess, kPathNotFound ...).
 void BackUpBeforeConversion(Services& services, const Settings& settings);
 
 }  // namespace fl

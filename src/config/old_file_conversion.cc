@@ -6,46 +6,32 @@
 #include <optional>
 #include <string>
 
-#include "base/ascii_text.h"
 #include "base/field_reader.h"
 #include "base/host_error.h"
 #include "base/number_format.h"
 #include "base/version.h"
 #include "config/conversion_backups.h"
+#include "config/old_file_question.h"
 #include "store/data_file.h"
-#include "store/error_handler.h"
+#include "store/failure_dialog.h"
 #include "store/record_list.h"
 
 namespace fl {
 namespace {
 
-constexpr const char* kDefaultOldFileName = "ftlg.flg";
 // Beyond this no list could be held; the capacity is reported as out of memory.
 constexpr float kLargestRoom = 2e9f;
 
-// The old-file screen. Returns the name to open, or nothing for "A".
-std::optional<std::string> AskOldFileName(Console& console) {
-  console.clearScreen();
-  console.printText("Reconfigure an old data file");
-  console.locate(3, 1);
-  console.printText("Enter path and/or name of old file:");
-  console.printText("(A)bort (Default = FTLG.FLG in current directory)");
-  console.locate(console.cursorRow() - 2, 37);
-  std::string answer = console.inputLine("");
-  if (UpperCase(answer) == "A") return std::nullopt;
-  return answer.empty() ? kDefaultOldFileName : answer;
-}
-
 // The old file's contents. A file that is missing or whose name the system
-// refuses is asked for again by the error handler, as often as it takes;
-// nothing when the user aborts there.
+// refuses is reported and asked for again, as often as it takes; nothing when
+// the user aborts there.
 std::optional<std::string> ReadOldFile(Services& services, std::string name) {
   for (;;) {
     try {
       return services.files.readAll(name);
     } catch (const HostError& error) {
-      if (!IsFileNotFoundCode(error.code()) && !IsBadFileNameCode(error.code())) throw;
-      std::optional<std::string> next = AskOldFileAgain(services, error.code());
+      if (!ReportsFileNotFound(error.code()) && !IsBadFileName(error.code())) throw;
+      std::optional<std::string> next = AskOldFileAfterFailure(services, error.code());
       if (!next) return std::nullopt;
       name = *next;
     }
@@ -112,13 +98,8 @@ ConversionEnd Convert(Services& services, const Settings& settings) {
 }  // namespace
 
 ConversionEnd ConvertOldDataFile(Services& services, const Settings& settings) {
-  // The conversion's questions stand at the cursor: a failure's report starts
-  // below them, one line lower. Back on the menu the report opens as before.
-  const ReportOpening before = services.reportOpening;
-  services.reportOpening = ReportOpening{false, true};
-  ConversionEnd end = Convert(services, settings);
-  services.reportOpening = before;
-  return end;
+  ReportOpeningScope opening(services, kConversionReportOpening);
+  return Convert(services, settings);
 }
 
 }  // namespace fl

@@ -8,7 +8,7 @@
 #include "base/number_format.h"
 #include "base/version.h"
 #include "console/keys.h"
-#include "display/page_layout.h"
+#include "console/name_grid.h"
 #include "store/data_file.h"
 #include "store/last_entry_text.h"
 
@@ -16,23 +16,25 @@ namespace fl {
 
 namespace {
 
-constexpr int kScreenWidth = 80;
-constexpr int kPromptRow = 24;
-
 enum class ListKind { Alphabetical, Extension };
 enum class AfterList { MainMenu, ExtensionList };
 
+// A name stands four columns right of its number's column, five from number
+// 1000 on.
+int NameOffset(long k) { return k >= 1000 ? 5 : 4; }
+
 class Display {
  public:
-  Display(Services& services, const Settings& settings, RecordList& records, DisplayEntry from)
+  Display(Services& services, const Settings& settings, RecordList& records,
+          const DisplayOptions& options)
       : services_(services),
         console_(services.console),
         records_(records),
-        from_(from),
+        options_(options),
         extensionEnabled_(settings.sortByExtension) {}
 
   void run() {
-    if (from_ == DisplayEntry::MainMenu) {
+    if (options_.firstQuestion == FirstQuestion::OnTitledScreen) {
       console_.clearScreen();
       console_.locate(5);
       if (!extensionEnabled_) {
@@ -46,8 +48,6 @@ class Display {
       console_.locate(5);
       console_.printText("");
     } else {
-      // After an update run the question follows the run's output on the same
-      // screen.
       console_.printText("");
     }
 
@@ -55,7 +55,7 @@ class Display {
       showLists(ListKind::Alphabetical);
       return;
     }
-    // After an update run the alphabetical question is asked even when the
+    // Below earlier output the alphabetical question is asked even when the
     // extension list is not kept; its N then leaves.
     if (!extensionEnabled_) return;
     console_.printText("");
@@ -80,9 +80,8 @@ class Display {
   AfterList showList(ListKind list) {
     console_.clearScreen();
     RecordList& records = records_;
-    // From the main menu the alphabetical list is still in memory as loaded;
-    // every other list comes from its file, with that file's own stamp.
-    if (list == ListKind::Extension || from_ != DisplayEntry::MainMenu) {
+    // A list not held as loaded comes from its file, with that file's own stamp.
+    if (list == ListKind::Extension || !options_.alphabeticalListInRecords) {
       RereadListFile(services_.files,
                      list == ListKind::Alphabetical ? kAlphaFileName : kExtenFileName, records);
     }
@@ -92,15 +91,15 @@ class Display {
 
     printPageHeader(header);
     for (long k = 1; k <= count; ++k) {
-      printName(k, records.names[k - 1]);
+      PrintGridEntry(console_, PlaceInGrid(k, NameOffset(k)), k, records.names[k - 1]);
       if (k % kNamesPerPage != 0 || k == count) continue;
 
       console_.printText("");
       PrintRightAligned(
-          console_, kPromptRow,
+          console_, kPagePromptRow,
           CountText(count) + (list == ListKind::Alphabetical ? " records sorted alphabetically"
                                                              : " records sorted by extension"));
-      console_.locate(kPromptRow, 1);
+      console_.locate(kPagePromptRow, 1);
       console_.printText(offerExtension ? "(M)ain, (E)xt list, or any other key: "
                                         : "(M)ain Menu, or any other key: ",
                          End::Stay);
@@ -111,7 +110,7 @@ class Display {
       printPageHeader(header);
     }
 
-    console_.locate(kPromptRow, 1);
+    console_.locate(kPagePromptRow, 1);
     if (offerExtension) {
       console_.printText(
           "End of alphabetical list.  (M)ain Menu, or any other key for extension list: ",
@@ -133,30 +132,18 @@ class Display {
     PrintRightAligned(console_, 1, lastEntryText);
   }
 
-  // The number without blanks, the name in its column, then the line ends. A
-  // name too long for the fourth column is cut at column 80 so that it never
-  // runs onto the next row.
-  void printName(long k, const std::string& name) {
-    NamePlace place = PlaceOfName(k);
-    console_.locate(place.row, place.numberColumn);
-    console_.printText(CountText(k), End::Stay);
-    console_.locate(place.row, place.nameColumn);
-    std::size_t room = static_cast<std::size_t>(kScreenWidth + 1 - place.nameColumn);
-    console_.printText(name.size() > room ? name.substr(0, room) : name);
-  }
-
   Services& services_;
   Console& console_;
   RecordList& records_;
-  DisplayEntry from_;
+  DisplayOptions options_;
   bool extensionEnabled_;
 };
 
 }  // namespace
 
 void DataDisplay(Services& services, const Settings& settings, RecordList& records,
-                 DisplayEntry from) {
-  Display(services, settings, records, from).run();
+                 const DisplayOptions& options) {
+  Display(services, settings, records, options).run();
 }
 
 }  // namespace fl

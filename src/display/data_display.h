@@ -8,16 +8,36 @@
 
 namespace fl {
 
-// Where the display was entered from: the main menu asks on a fresh screen
-// (or not at all without the extension list); after an update the question
-// follows the update's output.
-enum class DisplayEntry { MainMenu, UpdateRun };
+// Where the display asks its first question ("View the contents of
+// alphabetical list? (Y/n) ").
+enum class FirstQuestion {
+  // On a cleared screen under the display's title; without the extension list
+  // no question is asked and the alphabetical list is shown at once.
+  OnTitledScreen,
+  // After one empty line below what is on the screen, with or without the
+  // extension list.
+  BelowOutput,
+};
+
+// What the display needs from its caller.
+struct DisplayOptions {
+  FirstQuestion firstQuestion = FirstQuestion::OnTitledScreen;
+  // records holds ALPHA.FLG as loaded; when false the alphabetical list is read
+  // again from its file like the extension list always is.
+  bool alphabeticalListInRecords = true;
+};
+
+// The display pages through full screens: a failure's report starts on a
+// cleared screen.
+inline constexpr ReportOpening kDataDisplayReportOpening{.clearScreen = true,
+                                                         .extraEmptyLine = false};
 
 // The display from its question to the main menu; returns when the user leaves.
-// From the main menu, records holds ALPHA.FLG as loaded; every other list is
-// read again from its file into records. Raises 53 or 62 for a missing or
-// short file, 9 when a file read again holds more names than the room.
+// Every list not held in records (see options) is read again from its file
+// into records. Raises kFileNotFound or kInputPastEnd for a missing or short
+// file, kSubscriptOutOfRange when a file read again holds more names than the
+// room.
 void DataDisplay(Services& services, const Settings& settings, RecordList& records,
-                 DisplayEntry from);
+                 const DisplayOptions& options = {});
 
 }  // namespace fl

@@ -9,6 +9,11 @@
 
 namespace fl {
 
+// The session's prompts stand at the cursor: a failure's report starts below
+// them, one line lower.
+inline constexpr ReportOpening kManualEntryReportOpening{.clearScreen = false,
+                                                         .extraEmptyLine = true};
+
 // records holds ALPHA.FLG as loaded by the menu pass. Returns to the main menu
 // by returning; nothing is written unless the user confirms the names at the
 // review. Raises what the hand-over to the merge raises.

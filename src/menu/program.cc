@@ -1,6 +1,6 @@
 // The main-menu loop: every accepted choice starts a menu pass with fresh
 // working state, read settings and sized lists; every function ends by coming
-// back here, and a failure is handed to the error handler. This is the only
+// back here, and a failure is handed to the failure report. This is the only
 // place that knows what the choice numbers stand for.
 #include "menu/program.h"
 
@@ -12,13 +12,13 @@
 #include "config/configuration_setup.h"
 #include "display/data_display.h"
 #include "entry/manual_entry_session.h"
+#include "menu/failure_report.h"
 #include "menu/main_menu.h"
 #include "menu/quit_screen.h"
 #include "print/print_run.h"
 #include "search/filename_search.h"
 #include "settings/settings.h"
 #include "store/data_file.h"
-#include "store/error_handler.h"
 #include "store/record_list.h"
 #include "store/services.h"
 #include "update/update_run.h"
@@ -38,12 +38,25 @@ constexpr int kPrint = 6;
 constexpr int kQuit = 7;
 }  // namespace Choice
 
-// How a failure's report opens on the screens of each function: the update
-// and the display report on a cleared screen, the update and the manual entry
-// one line lower.
+// How a failure's report opens in the pass of a choice: as the function's
+// screens need it, from the reading of the settings on (the display after an
+// update keeps the update's).
 ReportOpening ReportOpeningFor(int choice) {
-  return ReportOpening{choice == Choice::kUpdate || choice == Choice::kDisplay,
-                       choice == Choice::kUpdate || choice == Choice::kManualEntry};
+  switch (choice) {
+    case Choice::kUpdate:
+      return kUpdateRunReportOpening;
+    case Choice::kDisplay:
+      return kDataDisplayReportOpening;
+    case Choice::kConfiguration:
+      return kConfigurationSetupReportOpening;
+    case Choice::kManualEntry:
+      return kManualEntryReportOpening;
+    case Choice::kSearch:
+      return kFilenameSearchReportOpening;
+    case Choice::kPrint:
+      return kPrintRunReportOpening;
+  }
+  return kQuitScreenReportOpening;  // Choice::kQuit
 }
 
 // The log line buffer is the reader's own; sizing it here only finds out, as the
@@ -85,11 +98,15 @@ PassEnd RunChoice(int choice, Services& services, Settings& settings) {
   switch (choice) {
     case Choice::kUpdate:
       if (UpdateRun(services, settings, records) == UpdateEnd::ViewLists) {
-        DataDisplay(services, settings, records, DisplayEntry::UpdateRun);
+        // The question follows the run's output; the run changed the lists on
+        // disk, so both are read again.
+        DataDisplay(services, settings, records,
+                    DisplayOptions{.firstQuestion = FirstQuestion::BelowOutput,
+                                   .alphabeticalListInRecords = false});
       }
       break;
     case Choice::kDisplay:
-      DataDisplay(services, settings, records, DisplayEntry::MainMenu);
+      DataDisplay(services, settings, records);
       break;
     case Choice::kManualEntry:
       ManualEntrySession(services, settings, records);
@@ -103,8 +120,7 @@ PassEnd RunChoice(int choice, Services& services, Settings& settings) {
 
 PassEnd RunPass(Console& console, HostFiles& files, HostShell& shell, int choice) {
   console.clearScreen();
-  Services services(console, files, shell);
-  services.reportOpening = ReportOpeningFor(choice);
+  Services services(console, files, shell, ReportOpeningFor(choice));
   Settings settings;  // empty until read: the report of a missing file shows no log name
   ErrorCode code = ErrorCode::kIllegalFunctionCall;
   try {

@@ -9,10 +9,14 @@
 
 namespace fl {
 
+// A failure's report follows the run's questions and messages at the cursor.
+inline constexpr ReportOpening kPrintRunReportOpening{};
+
 // The print run from its first question to the main menu; records is the empty
 // list sized from the capacity setting, filled here from the chosen file.
-// Raises 53 for a missing data file, 62 for one shorter than its count, 61 when
-// the disk fills while the report is written (the previous report stays whole).
+// Raises kFileNotFound for a missing data file, kInputPastEnd for one shorter
+// than its count, kDiskFull when the disk fills while the report is written
+// (the previous report stays whole).
 void PrintRun(Services& services, const Settings& settings, RecordList& records);
 
 }  // namespace fl

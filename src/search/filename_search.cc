@@ -10,6 +10,7 @@
 #include "base/ascii_text.h"
 #include "base/number_format.h"
 #include "console/keys.h"
+#include "console/name_grid.h"
 #include "search/match_marks.h"
 #include "search/result_layout.h"
 #include "search/result_title.h"
@@ -19,8 +20,6 @@ namespace fl {
 
 namespace {
 
-constexpr int kPromptRow = 24;
-constexpr int kScreenWidth = 80;
 constexpr float kShortestMatch = 1;
 constexpr float kLongestMatch = 12;
 
@@ -122,9 +121,11 @@ class Search {
 
     for (long k = 1; k <= marked; ++k) {
       const Match& match = matches[static_cast<std::size_t>(k - 1)];
-      const ResultPlace place = PlaceOfResult(k, marked);
-      printResult(place, k, records_.names[match.index], match.exact);
-      if (place.pagePosition != kResultsPerPage || k == marked) continue;
+      const GridPlace place = PlaceInGrid(k, ResultNameOffset(k, marked));
+      // An exact match stands in reverse video.
+      PrintGridEntry(console_, place, k, records_.names[match.index],
+                     match.exact ? Video::Reverse : Video::Normal);
+      if (place.pagePosition != kNamesPerPage || k == marked) continue;
 
       const int key = pagePrompt(marked);
       console_.clearScreen();
@@ -137,7 +138,7 @@ class Search {
       console_.locate(8, 1);
       console_.printText("No record in ALPHA.FLG meets the search criterion.");
     }
-    console_.locate(kPromptRow, 1);
+    console_.locate(kPagePromptRow, 1);
     console_.printText("(M)ain Menu, or any other key for another search: ", End::Stay);
     if (ReadEchoedKey(console_) != 'M') return AfterResults::SearchScreen;
     console_.clearScreen();
@@ -149,26 +150,12 @@ class Search {
     console_.printText(title);
   }
 
-  // The number without blanks, then the name in its column (in reverse video
-  // for an exact match), then the line ends. A name too long for the fourth
-  // column is cut at column 80 so that it never runs onto the next row.
-  void printResult(const ResultPlace& place, long k, const std::string& name, bool exact) {
-    console_.locate(place.row, place.numberColumn);
-    console_.printText(CountText(k), End::Stay);
-    console_.locate(place.row, place.nameColumn);
-    const std::size_t room = static_cast<std::size_t>(kScreenWidth + 1 - place.nameColumn);
-    if (exact) console_.setVideo(Video::Reverse);
-    console_.printText(name.size() > room ? name.substr(0, room) : name, End::Stay);
-    console_.setVideo(Video::Normal);
-    console_.printText("");
-  }
-
   // Below a full page with more results to come: how many qualify, ending in
   // column 80, and the prompt; returns the key in upper case.
   int pagePrompt(long marked) {
-    PrintRightAligned(console_, kPromptRow,
+    PrintRightAligned(console_, kPagePromptRow,
                       PrintForm(static_cast<float>(marked)) + "records qualify.");
-    console_.locate(kPromptRow, 1);
+    console_.locate(kPagePromptRow, 1);
     console_.printText("(S)earch Menu, (M)ain Menu, or any other key: ", End::Stay);
     const int key = ReadEchoedKey(console_);
     console_.printText("");

@@ -9,10 +9,15 @@
 
 namespace fl {
 
+// A failure's report (a full disk at the match length's save) follows the
+// search screen at the cursor.
+inline constexpr ReportOpening kFilenameSearchReportOpening{};
+
 // The search from its screen to the main menu; returns when the user leaves.
 // records holds ALPHA.FLG as loaded and is not changed. A new match length is
-// kept in settings and SETUP.FLG is rewritten with it at once: raises 61 on a
-// full disk and 75 when the file may not be written (the old file stays).
+// kept in settings and SETUP.FLG is rewritten with it at once: raises kDiskFull
+// on a full disk and kPathFileAccess when the file may not be written (the old
+// file stays).
 void FilenameSearch(Services& services, Settings& settings, RecordList& records);
 
 }  // namespace fl

@@ -1,20 +1,35 @@
-// BackupDataFile: the back-up question, the probe of the name (with the error
-// handler's question for a name the system refuses) and the copy.
+// BackupDataFile: the back-up question, the probe of the name (with the report
+// of a name the system refuses and the question for another one) and the copy.
 #include "store/backup.h"
 
 #include "base/ascii_text.h"
 #include "base/host_error.h"
 #include "store/data_file.h"
-#include "store/error_handler.h"
+#include "store/failure_dialog.h"
 
 namespace fl {
+namespace {
+
+// The probe refused the name: "Bad file name." below the report's opening and
+// the question for another name, whichever list it was for. Returns the
+// answer as typed ("N" for no back-up, empty for the default name).
+std::string AskBackupNameAgain(Services& services) {
+  Console& console = services.console;
+  OpenFailureReport(services, ErrorCode::kBadFileName);
+  console.printText("");
+  std::string answer = AskWithHintBelow(
+      console, "Enter back-up filename:", "(N)o back-up (Default = <filename>.BAK)");
+  console.printText("");
+  return answer;
+}
+
+}  // namespace
 
 std::string AskBackupName(Console& console, const std::string& listFileName, int emptyLinesBefore) {
   for (int line = 0; line < emptyLinesBefore; ++line) console.printText("");
-  console.printText("Enter back-up filename for " + listFileName + ":");
-  console.printText("(N)o back-up (Default = " + DefaultBackupName(listFileName) + ")");
-  console.locate(console.cursorRow() - 2, 30 + static_cast<int>(listFileName.size()));
-  std::string answer = console.inputLine("");
+  std::string answer =
+      AskWithHintBelow(console, "Enter back-up filename for " + listFileName + ":",
+                       "(N)o back-up (Default = " + DefaultBackupName(listFileName) + ")");
   console.printText("");
   return answer;
 }
@@ -32,7 +47,7 @@ std::optional<std::string> SettleBackupName(Services& services, std::string answ
       services.files.probe(answer);
       return answer;
     } catch (const HostError& error) {
-      if (!IsBadFileNameCode(error.code())) throw;
+      if (!IsBadFileName(error.code())) throw;
       answer = AskBackupNameAgain(services);
     }
   }

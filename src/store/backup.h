@@ -22,14 +22,16 @@ std::string DefaultBackupName(const std::string& listFileName);
 
 // The question for the back-up name of listFileName, below that many empty
 // lines: two prompt lines, the answer typed one blank after the colon, the
-// cursor below both afterwards. Returns the answer as typed.
+// cursor below both afterwards. Returns the answer as typed. Raises nothing.
 std::string AskBackupName(Console& console, const std::string& listFileName, int emptyLinesBefore);
 
 // Turns the user's answer into the back-up file to copy to: "N" (either case)
 // means no back-up, empty means the default name. The name is probed (created
-// empty when missing); a name the system refuses (52, 64) goes to the error
-// handler's question for another one, as often as needed. Other failures of
-// the probe are raised (53, 75, 76 ...).
+// empty when missing); a name the system refuses (kBadFileNameOrNumber,
+// kBadFileName) is reported as a failure, opened as services.reportOpening()
+// says, that ends in the question for another name, as often as needed. Other
+// failures of the probe are raised (kFileNotFound, kPathFileAccess,
+// kPathNotFound ...).
 std::optional<std::string> SettleBackupName(Services& services, std::string answer,
                                             const std::string& listFileName);
 

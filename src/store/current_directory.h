@@ -1,6 +1,6 @@
-// The current drive and directory as the program shows it (the error
-// handler's advice, the Configuration Setup), learned through the command line
-// that writes it into CURDIR.FLG.
+// The current drive and directory as the program shows it (the advice of a
+// file-not-found report, the Configuration Setup), learned through the command
+// line that writes it into CURDIR.FLG.
 #pragma once
 
 #include <string>

@@ -13,6 +13,11 @@ enum class UpdateEnd {
   ViewLists,  // the lists were brought up to date; the data display follows
 };
 
+// The run's screens scroll and its questions stand at the cursor: a failure's
+// report starts on a cleared screen, one line lower. The display that follows
+// the run keeps this opening.
+inline constexpr ReportOpening kUpdateRunReportOpening{.clearScreen = true, .extraEmptyLine = true};
+
 // records holds ALPHA.FLG as loaded by the menu pass. Raises what the files,
 // the merge and the back-up raise; chunks already written stay written.
 UpdateEnd UpdateRun(Services& services, const Settings& settings, RecordList& records);

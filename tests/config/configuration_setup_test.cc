@@ -141,7 +141,7 @@ TEST(ConfigurationSetup, SaveOnAFullDiskKeepsTheOldFile) {
 }
 
 // "(C)hange" reads the name and path again from SETUP.FLG; without the file
-// that is the missing-file failure of the error handler.
+// that is a missing-file failure, reported by the menu loop.
 TEST(ConfigurationSetup, ChangeWithoutTheSettingsFileIsFileNotFound) {
   StepOnScreen s("1new.log\r\rc");
   try {

@@ -1,6 +1,6 @@
 // The back-ups before a conversion, through the whole program: both lists
 // every time, the questions and where they stand, "N", and a name the system
-// refuses corrected at the error handler's question.
+// refuses reported and corrected at the question for another.
 #include "config/conversion_backups.h"
 
 #include <gtest/gtest.h>
@@ -91,9 +91,9 @@ TEST(ConversionBackups, QuestionsStandBelowTheOldFileScreen) {
   }
 }
 
-// A name the system refuses gets the error handler's question, one line lower
-// than the menu's reports; its answer is checked again and used.
-TEST(ConversionBackups, RefusedNameIsCorrectedAtTheErrorHandlersQuestion) {
+// A name the system refuses is reported one line lower than the setup menu's
+// reports, with the question for another; its answer is checked again and used.
+TEST(ConversionBackups, RefusedNameIsCorrectedAtTheQuestionAfterItsReport) {
   Scenario s;
   Prepare(s, "yes");
   Outcome out = s.keys("35\rA*B\r").run();
@@ -134,7 +134,7 @@ TEST(ConversionBackups, RefusedNameIsCorrectedAtTheErrorHandlersQuestion) {
     EXPECT_EQ(t.readFile("ALPHA.FLG"), kConverted) << at;
   }
 
-  // "N" at the handler's question skips the copy; two empty lines then come
+  // "N" at the question after the report skips the copy; two empty lines then come
   // before the extension list's question.
   Scenario u;
   Prepare(u, "yes");

@@ -1,6 +1,7 @@
 // The conversion of an old data file through the whole program: its screen,
-// the lists it writes, the refusals, the error handler's question for a file
-// that cannot be opened, and the failures that must leave the lists whole.
+// the lists it writes, the refusals, the report of a file that cannot be
+// opened and the question for another, and the failures that must leave the
+// lists whole.
 #include "config/old_file_conversion.h"
 
 #include <gtest/gtest.h>
@@ -163,8 +164,8 @@ TEST(OldFileConversion, DamagedOldFileIsFatalAndChangesNothing) {
   }
 }
 
-// An old file that cannot be opened is asked for again by the error handler,
-// below the old-file screen, as often as it takes; "A" there leaves for the
+// An old file that cannot be opened is reported and asked for again below the
+// old-file screen, as often as it takes; "A" there leaves for the
 // main menu, not the setup menu.
 TEST(OldFileConversion, OldFileThatCannotBeOpenedIsAskedForAgain) {
   Scenario s;

@@ -341,7 +341,9 @@ class DataDisplayAfterARun : public ::testing::Test {
     step_.console.printText("");
     Run run;
     try {
-      DataDisplay(step_.services(), step_.settings, step_.records, DisplayEntry::UpdateRun);
+      DataDisplay(
+          step_.services(), step_.settings, step_.records,
+          {.firstQuestion = FirstQuestion::BelowOutput, .alphabeticalListInRecords = false});
       run.returned = true;
     } catch (const ScriptExhausted&) {
     }

@@ -113,7 +113,7 @@ void Sweep(const WritePath& path) {
   }
 
   // Every open of the run refused in turn: the files it reads, writes, probes
-  // and deletes. The failure is reported (by the error handler, or by the
+  // and deletes. The failure is reported (by the failure report, or by the
   // command line that met it) and nothing is left half done.
   std::set<std::pair<FileOperation, std::string>> opens;
   for (const FileCall& call : clean.fileCalls()) {

@@ -1,11 +1,12 @@
 // The back-up before a list file is rewritten: the question and where its
-// answer is typed, the default name, "N", a name the system refuses (with the
-// error handler's dialog), and one copy per list per operation.
+// answer is typed, the default name, "N", a name the system refuses (reported,
+// and asked for again), and one copy per list per operation.
 #include "store/backup.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/host_error.h"
 #include "store/merge.h"
@@ -124,8 +125,30 @@ TEST(BackupDataFile, NoBackUpIsAskedAgainBeforeTheNextWrite) {
   EXPECT_TRUE(session.backups.alpha);
 }
 
-// A name the system refuses goes to the error handler, which asks for another.
-TEST(BackupDataFile, ARefusedNameIsAskedForAgainByTheErrorHandler) {
+// A name the system refuses is reported below the screen, and another asked for.
+TEST(SettleBackupName, ARefusedNameIsReportedAndTheAnswerToTheNewQuestionUsed) {
+  StepOnScreen s("mine.bak\r");
+  ReportOpeningScope opening(s.services(), {false, true});  // as in a manual entry
+  s.console.printText("What the failing screen left");
+  EXPECT_EQ(SettleBackupName(s.services(), "A*B", "ALPHA.FLG"), "mine.bak");
+  EXPECT_EQ(s.rows(1, 8), (std::vector<std::string>{
+                              "What the failing screen left",
+                              "",
+                              "",
+                              "ERROR: Bad file name.",
+                              "",
+                              "",
+                              "Enter back-up filename: mine.bak",
+                              "(N)o back-up (Default = <filename>.BAK)",
+                          }));
+  ASSERT_FALSE(s.waits.empty());
+  EXPECT_EQ(s.waits[0].screen.cursorColumn(), 25);
+  EXPECT_EQ(s.cursorRow(), 9);
+  EXPECT_EQ(s.bells(), 1);
+  EXPECT_TRUE(s.hasFile("mine.bak"));  // probed, and so created empty
+}
+
+TEST(BackupDataFile, ARefusedNameIsReportedAndAskedForAgain) {
   struct Case {
     const char* during;
     ReportOpening opening;
@@ -134,7 +157,7 @@ TEST(BackupDataFile, ARefusedNameIsAskedForAgainByTheErrorHandler) {
   for (const Case& c : cases) {
     StepOnScreen s("A*B\rGOOD.BAK\r");
     s.settings = kAsk;
-    s.services().reportOpening = c.opening;
+    ReportOpeningScope opening(s.services(), c.opening);
     PutListFiles(s);
     MergeSession session;
     BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
@@ -148,7 +171,7 @@ TEST(BackupDataFile, ARefusedNameIsAskedForAgainByTheErrorHandler) {
   }
 }
 
-TEST(BackupDataFile, AnswersAtTheErrorHandlersQuestion) {
+TEST(BackupDataFile, AnswersToTheQuestionAfterARefusedName) {
   struct Case {
     const char* keys;
     std::string backup;  // empty: no back-up made
@@ -163,7 +186,7 @@ TEST(BackupDataFile, AnswersAtTheErrorHandlersQuestion) {
     std::string at = std::string("keys ") + c.keys;
     StepOnScreen s(c.keys);
     s.settings = kAsk;
-    s.services().reportOpening = {false, true};  // as in a manual entry
+    ReportOpeningScope opening(s.services(), {false, true});  // as in a manual entry
     PutListFiles(s);
     MergeSession session;
     BackupDataFile(s.services(), s.settings, session.backups, "ALPHA.FLG");
@@ -176,7 +199,7 @@ TEST(BackupDataFile, AnswersAtTheErrorHandlersQuestion) {
   }
 }
 
-TEST(BackupDataFile, OtherFailuresOfTheProbeGoToTheErrorHandler) {
+TEST(BackupDataFile, OtherFailuresOfTheProbeAreRaised) {
   StepOnScreen s("NOWHERE\\X.BAK\r");
   s.settings = kAsk;
   PutListFiles(s);

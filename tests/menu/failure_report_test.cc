@@ -1,7 +1,7 @@
-// The error handler's reports, checked to the row: through the whole program
-// where a real failure leads there, and called directly for the codes that
-// need a failing step (disk full, memory, the name dialogs).
-#include "store/error_handler.h"
+// The failure report, checked to the row: through the whole program where a
+// real failure leads there, and called directly for the codes that need a
+// failing step (disk full, memory).
+#include "menu/failure_report.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 namespace fl::test {
 namespace {
 
-TEST(ErrorHandler, MissingSettingsFileGivesAdviceForEveryChoiceThenTheMenu) {
+TEST(FailureReport, MissingSettingsFileGivesAdviceForEveryChoiceThenTheMenu) {
   for (char key : std::string("1234567")) {
     Scenario s;
     s.remove("SETUP.FLG");
@@ -42,7 +42,7 @@ TEST(ErrorHandler, MissingSettingsFileGivesAdviceForEveryChoiceThenTheMenu) {
   }
 }
 
-TEST(ErrorHandler, ShortSettingsFileIsFatalWithCode62) {
+TEST(FailureReport, ShortSettingsFileIsFatalWithCode62) {
   Scenario s;
   s.file("SETUP.FLG", Crlf({"TELIX.USE", "", " 1000 ", " 500 ", "ENABLED"}));
   Outcome out = s.keys("5").run();
@@ -62,7 +62,7 @@ TEST(ErrorHandler, ShortSettingsFileIsFatalWithCode62) {
   EXPECT_EQ(out.frames.size(), 1u);  // no key is awaited after a fatal report
 }
 
-TEST(ErrorHandler, CapacityBeyondMemoryIsOutOfMemoryAndTheMenuStaysUsable) {
+TEST(FailureReport, CapacityBeyondMemoryIsOutOfMemoryAndTheMenuStaysUsable) {
   Scenario s;
   s.file("SETUP.FLG", SetupFile({.maxRecords = "3000000000"}));
   s.file("ALPHA.FLG", DataFile({}, {}));
@@ -76,17 +76,17 @@ TEST(ErrorHandler, CapacityBeyondMemoryIsOutOfMemoryAndTheMenuStaysUsable) {
   EXPECT_EQ(quit.status, 0);
 }
 
-// The handler called directly, on a screen that a failing step has written to.
+// The report called directly, on a screen that a failing step has written to.
 struct HandlerCall : StepOnScreen {
-  HandlerCall(ReportOpening opening, const std::string& keys) : StepOnScreen(keys) {
-    services().reportOpening = opening;
+  HandlerCall(ReportOpening opening, const std::string& keys)
+      : StepOnScreen(keys), scope(services(), opening) {
     console.printText("What the failing screen left");
   }
+  ReportOpeningScope scope;
 };
 
 constexpr ReportOpening kUpdate{true, true};
 constexpr ReportOpening kDisplay{true, false};
-constexpr ReportOpening kManualEntry{false, true};
 constexpr ReportOpening kAtTheCursor{false, false};  // the search, the print, the settings
 
 TEST(ReportFailure, DiskFullReportsBelowTheScreenThenWaitsForAKey) {
@@ -153,47 +153,6 @@ TEST(ReportFailure, UnknownCodesAreFatalWithTheirNumber) {
                               "Error code = 9",
                               "",
                           }));
-}
-
-TEST(AskBackupNameAgain, ReportsTheBadNameAndReturnsTheAnswer) {
-  HandlerCall h(kManualEntry, "mine.bak\r");
-  EXPECT_EQ(AskBackupNameAgain(h.services()), "mine.bak");
-  EXPECT_EQ(h.rows(1, 8), (std::vector<std::string>{
-                              "What the failing screen left",
-                              "",
-                              "",
-                              "ERROR: Bad file name.",
-                              "",
-                              "",
-                              "Enter back-up filename: mine.bak",
-                              "(N)o back-up (Default = <filename>.BAK)",
-                          }));
-  EXPECT_EQ(h.cursorRow(), 9);
-}
-
-TEST(AskOldFileAgain, AMissingOrBadOldFileIsAskedForAgainOrAborted) {
-  HandlerCall missing(kManualEntry, "\r");
-  EXPECT_EQ(AskOldFileAgain(missing.services(), ErrorCode::kFileNotFound), "FTLG.FLG");
-  EXPECT_EQ(missing.rows(3, 11), (std::vector<std::string>{
-                                     "",
-                                     "ERROR: File not found.",
-                                     "",
-                                     "If you're trying to configure an old data file, make sure",
-                                     "the path and/or the filename you've input are correct.",
-                                     "",
-                                     "Enter path and/or name of old file:",
-                                     "(A)bort (Default = FTLG.FLG in current directory)",
-                                     "",
-                                 }));
-
-  HandlerCall bad(kManualEntry, "a\r");
-  EXPECT_EQ(AskOldFileAgain(bad.services(), ErrorCode::kBadFileName), std::nullopt);
-  EXPECT_EQ(bad.rows(4, 8), (std::vector<std::string>{"ERROR: Bad file name.", "", "",
-                                                      "Enter path and/or name of old file: a",
-                                                      "(A)bort (Default = FTLG.FLG)"}));
-
-  HandlerCall other(kManualEntry, "OLD\\LIST.FLG\r");
-  EXPECT_EQ(AskOldFileAgain(other.services(), ErrorCode::kPathNotFound), "OLD\\LIST.FLG");
 }
 
 }  // namespace
