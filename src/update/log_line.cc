@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::size_t kEventColumn = 21;
 constexpr std::size_t kNameColumn = 31;
-constexpr std::size_t kStampedLength = 22;
 
 // Whether the text stands at the given 1-based column.
 bool TextAt(std::string_view line, std::size_t column, std::string_view text) {

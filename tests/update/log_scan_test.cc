@@ -42,8 +42,8 @@ Names NumberedNames(int first, int count) {
 
 // One chunk as the update run handles it: the "Reading" line, the chunk read
 // and scanned, the line ended.
-ChunkOutcome ReadAndScan(TestConsole& tc, const UsageLog& log, LastEntryStamp stamp,
-                         ReaderState& state, long bufferLines) {
+ChunkOutcome ReadAndScan(TestConsole& tc, UsageLog& log, LastEntryStamp stamp, ReaderState& state,
+                         long bufferLines) {
   tc.console.printText(kReading, End::Stay);
   LogChunk chunk = ReadLogChunk(tc.console, log, stamp, state, bufferLines);
   ChunkOutcome out;
@@ -57,7 +57,7 @@ ChunkOutcome ReadAndScan(TestConsole& tc, const UsageLog& log, LastEntryStamp st
 
 // A whole pass: chunk after chunk while more of the log follows; the list's
 // stamp moves to that of the last name taken, as the written list's would.
-std::vector<ChunkOutcome> ReadPass(TestConsole& tc, const UsageLog& log, long bufferLines,
+std::vector<ChunkOutcome> ReadPass(TestConsole& tc, UsageLog& log, long bufferLines,
                                    LastEntryStamp stamp = {0, 0}) {
   std::vector<ChunkOutcome> chunks;
   ReaderState state;
