@@ -30,15 +30,15 @@ class ChunkFiller {
   // Reads the field the log stands at into the next slot, whatever its length.
   void storeNext() {
     UsageLog::Place at = log_.place();
-    store(at, log_.next());
+    store(at, std::move(log_.next().text));
   }
-  // Puts a field read from `at` into the next slot, and has the log remember
+  // Puts a line read from `at` into the next slot, and has the log remember
   // where it begins and where the field after it does: the places the next
   // chunk may resume from.
-  void store(const UsageLog::Place& at, LogField field) {
+  void store(const UsageLog::Place& at, std::string line) {
     log_.remember(at);
     log_.remember(log_.place());
-    chunk_.lines.push_back(std::move(field.text));
+    chunk_.lines.push_back(std::move(line));
     chunk_.fieldOf.push_back(at.field);
   }
   // Reads on until the buffer is full or the log ends; a fragment shorter
@@ -47,13 +47,13 @@ class ChunkFiller {
   void fill() {
     while (!log_.atEnd() && chunk_.lines.size() < room_) {
       UsageLog::Place at = log_.place();
-      LogField field = log_.next();
-      while (field.length < kShortestKept && !log_.atEnd()) {
+      LogField* field = &log_.next();
+      while (field->length < kShortestKept && !log_.atEnd()) {
         console_.printText(".", End::Stay);
         at = log_.place();
-        field = log_.next();
+        field = &log_.next();
       }
-      store(at, std::move(field));
+      store(at, std::move(field->text));
     }
   }
   LogChunk finish() {
@@ -74,9 +74,9 @@ class ChunkFiller {
 bool FindFirstNewer(UsageLog& log, LastEntryStamp stamp) {
   while (!log.atEnd()) {
     UsageLog::Place at = log.place();
-    LogField field = log.next(UsageLog::kLeadingBytes);
+    const LastEntryStamp lineStamp = log.next(UsageLog::kLeadingBytes).stamp;
     if (log.atEnd()) return false;
-    if (IsNewer(field.stamp, stamp)) {
+    if (IsNewer(lineStamp, stamp)) {
       log.seek(at);
       return true;
     }
@@ -97,9 +97,9 @@ LogChunk ReadLogChunk(Console& console, UsageLog& log, LastEntryStamp listStamp,
       log.forgetPlaces();
       if (!FindFirstNewer(log, listStamp)) break;
       UsageLog::Place first = log.place();
-      LogField line = log.next();
+      std::string line = std::move(log.next().text);
       // A chunk that opens inside a batch gets the rest of the batch too.
-      if (IsFileLine(line.text)) filler.placeholder();
+      if (IsFileLine(line)) filler.placeholder();
       filler.store(first, std::move(line));
       filler.fill();
       break;

@@ -14,16 +14,15 @@ UsageLog::UsageLog(std::unique_ptr<ByteSource> source, std::size_t blockSize)
 
 UsageLog::UsageLog(std::string text) : UsageLog(MakeMemorySource(std::move(text))) {}
 
-LogField UsageLog::next(std::size_t keep) {
-  LogField field;
-  field.length = stream_.next(field.text, std::max(keep, kLeadingBytes));
+LogField& UsageLog::next(std::size_t keep) {
+  field_.length = stream_.next(field_.text, std::max(keep, kLeadingBytes));
   // A field that has its own date and time passes them on to the short
   // fields after it.
-  if (field.length >= kStampedLength) here_.carried = LineStamp(field.text);
-  field.stamp = here_.carried;
+  if (field_.length >= kStampedLength) here_.carried = LineStamp(field_.text);
+  field_.stamp = here_.carried;
   here_.field += 1;
   here_.at = stream_.place();
-  return field;
+  return field_;
 }
 
 void UsageLog::seek(const Place& place) {

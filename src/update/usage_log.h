@@ -53,9 +53,11 @@ class UsageLog {
   // Whether no field is left. Raises what the source raises.
   bool atEnd() { return stream_.atEnd(); }
   // Reads the field the log stands at and moves behind it; `keep` bytes of
-  // its text at most are kept (never fewer than kLeadingBytes). REQUIRES: !atEnd(). Raises what the
-  // source raises.
-  LogField next(std::size_t keep = FieldStream::kWhole);
+  // its text at most are kept (never fewer than kLeadingBytes). The field is
+  // the log's own until the next read (its text may be moved away), so that
+  // passing over a field allocates nothing. REQUIRES: !atEnd(). Raises what
+  // the source raises.
+  LogField& next(std::size_t keep = FieldStream::kWhole);
 
   Place place() const { return here_; }
   // Comes back to (or goes on to) a place this log gave. Raises what the
@@ -74,6 +76,7 @@ class UsageLog {
   std::unique_ptr<ByteSource> source_;
   FieldStream stream_;
   Place here_;
+  LogField field_;  // the field read last
   std::vector<Place> places_;
 };
 
