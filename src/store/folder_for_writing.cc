@@ -1,11 +1,12 @@
 // The one line a second copy of the program is told when the folder is taken.
-// It never waits for the other copy: the user decides when to try again.
+// On the screen it never waits for the other copy: the user decides when to
+// try again.
 #include "store/folder_for_writing.h"
 
 namespace fl {
 
-std::unique_ptr<FolderHold> HoldFolderForWriting(Services& services) {
-  std::unique_ptr<FolderHold> hold = services.files.holdFolder(HoldWait::No);
+std::unique_ptr<FolderHold> HoldFolderForWriting(Services& services, HoldWait wait) {
+  std::unique_ptr<FolderHold> hold = services.files.holdFolder(wait);
   if (hold) return hold;
   Console& console = services.console;
   console.printText("");

@@ -13,7 +13,9 @@ namespace fl {
 // another copy holds it: an empty line, a beep, "Another copy of Fetchledger
 // is working in this folder.", an empty line and "Hit any key: " at the
 // cursor; after the key, returns null and the caller goes back to the main
-// menu. Raises 75 when the folder cannot be held at all.
-std::unique_ptr<FolderHold> HoldFolderForWriting(Services& services);
+// menu. With HoldWait::UntilFree (a run without a user to tell) it waits for
+// the folder instead and never returns null. Raises 75 when the folder cannot
+// be held at all.
+std::unique_ptr<FolderHold> HoldFolderForWriting(Services& services, HoldWait wait = HoldWait::No);
 
 }  // namespace fl
