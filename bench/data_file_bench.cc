@@ -34,6 +34,10 @@ class MemoryFiles : public fl::HostFiles {
   bool exists(const std::string& name) override { return files_.count(name) > 0; }
   std::vector<fl::DirectoryEntry> listDirectory(const std::string&) override { return {}; }
   std::string currentDirectoryText() override { return "C:\\TELIX"; }
+  // No other copy of the program sees these files: the folder is always free.
+  std::unique_ptr<fl::FolderHold> holdFolder(fl::HoldWait) override {
+    return std::make_unique<fl::FolderHold>();
+  }
 
  private:
   class Writer : public fl::FileWriter {

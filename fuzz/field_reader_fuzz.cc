@@ -1,10 +1,12 @@
 // Any bytes through the field rules: the reader of every file, the usage log's
-// index and the keyboard's single field must agree and never fail but by 62.
+// stream (read in blocks of a few bytes) and the keyboard's single field must
+// agree and never fail but by 62.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "base/byte_source.h"
 #include "base/field_reader.h"
 #include "base/field_rules.h"
 #include "base/host_error.h"
@@ -23,10 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (error.code() != fl::ErrorCode::kInputPastEnd) __builtin_trap();
   }
 
-  fl::UsageLog log(text);
-  if (log.fieldCount() != fields.size()) __builtin_trap();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (log.field(i) != fields[i]) __builtin_trap();
+  for (std::size_t block : {std::size_t{1}, std::size_t{3}, std::size_t{1} << 16}) {
+    fl::UsageLog log(fl::MakeMemorySource(text), block);
+    for (const std::string& field : fields) {
+      if (log.atEnd() || log.next().text != field) __builtin_trap();
+    }
+    if (!log.atEnd()) __builtin_trap();
   }
 
   // Every field as a number, and as a typed line.

@@ -38,6 +38,10 @@ class MemoryFiles : public HostFiles {
     return entries;
   }
   std::string currentDirectoryText() override { return "C:\\FUZZ"; }
+  // No other copy of the program sees these files: the folder is always free.
+  std::unique_ptr<FolderHold> holdFolder(HoldWait) override {
+    return std::make_unique<FolderHold>();
+  }
 
  private:
   class Writer : public FileWriter {

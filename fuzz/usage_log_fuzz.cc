@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/byte_source.h"
 #include "base/field_reader.h"
 #include "console/console.h"
 #include "console/scripted_terminal.h"
@@ -27,7 +28,9 @@ bool readsBackInAList(const std::string& name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const long bufferLines = 10 + data[0];
-  const fl::UsageLog log(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+  const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  // The log read a few bytes at a time, so that fields meet the ends of blocks.
+  fl::UsageLog log(fl::MakeMemorySource(text), 1 + data[0] % 7);
 
   std::string answers;
   for (int i = 0; i < 64; ++i)
@@ -39,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fl::LastEntryStamp stamp{float(data[0] % 2 ? 930101 : 0), 0};
   fl::ReaderState state;
   // Every chunk moves on by at least one field of the log, or ends the pass.
-  const std::size_t mostChunks = log.fieldCount() + 2;
+  std::size_t fieldCount = 0;
+  for (fl::FieldReader fields(text); !fields.atEnd(); fields.readField()) ++fieldCount;
+  const std::size_t mostChunks = fieldCount + 2;
   try {
     for (std::size_t chunks = 0;; ++chunks) {
       if (chunks > mostChunks) __builtin_trap();  // the pass does not end

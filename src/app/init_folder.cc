@@ -1,5 +1,6 @@
 // Seeding a folder with the shipped settings, empty data files and the user's
-// manual, never over a file the user already has.
+// manual, never over a file the user already has, and never while another copy
+// of the program works there.
 #include "app/init_folder.h"
 
 #include "base/version.h"
@@ -14,7 +15,10 @@ const std::vector<std::string>& InitialFileNames() {
   return names;
 }
 
-std::vector<std::string> InitFolder(HostFiles& folder, HostFiles& shipped) {
+std::optional<std::vector<std::string>> InitFolder(HostFiles& folder, HostFiles& shipped) {
+  // A copy at work in the folder could be writing the very files looked for.
+  std::unique_ptr<FolderHold> hold = folder.holdFolder(HoldWait::No);
+  if (!hold) return std::nullopt;
   std::vector<std::string> report;
   for (const std::string& name : InitialFileNames()) {
     if (folder.exists(name)) {

@@ -2,6 +2,7 @@
 // needs SETUP.FLG and its two data files before any function can start.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@ class HostFiles;
 const std::vector<std::string>& InitialFileNames();
 
 // Copies each initial file from `shipped` into `folder` unless a file of that
-// name (in any letter case) is already there. Returns one line per file saying
-// what was done. Raises HostError when a shipped file cannot be read or a copy
-// cannot be written; files written before that stay.
-std::vector<std::string> InitFolder(HostFiles& folder, HostFiles& shipped);
+// name (in any letter case) is already there, holding the folder meanwhile.
+// Returns one line per file saying what was done; nothing, and writes
+// nothing, when another copy of the program holds the folder. Raises
+// HostError when the folder cannot be held, a shipped file cannot be read or a
+// copy cannot be written; files written before that stay.
+std::optional<std::vector<std::string>> InitFolder(HostFiles& folder, HostFiles& shipped);
 
 }  // namespace fl

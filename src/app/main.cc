@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr int kUsageStatus = 2;
+constexpr int kFolderBusyStatus = 4;
 
 constexpr char kHelp[] =
     "Usage: fetchledger [--init | --help | --version]\n"
@@ -51,7 +53,8 @@ constexpr char kHelp[] =
     "                whether it shows UTF-8, for the characters above 127\n"
     "\n"
     "Exit status: 0 after Quit, 1 after a fatal error, 2 for a wrong option or\n"
-    "without a terminal. See Fetchledger(1).\n";
+    "without a terminal, 4 when --init finds another copy at work in the folder.\n"
+    "See Fetchledger(1).\n";
 
 // Where the shipped files are: the installed copy (where the build put it, or
 // beside this executable when the installation was moved), else the source tree's.
@@ -71,9 +74,14 @@ int InitCurrentFolder() {
   try {
     auto folder = fl::MakePosixFiles(".");
     auto shipped = ShippedFiles();
-    for (const std::string& line : fl::InitFolder(*folder, *shipped)) {
-      std::printf("%s\n", line.c_str());
+    std::optional<std::vector<std::string>> report = fl::InitFolder(*folder, *shipped);
+    if (!report) {
+      std::fprintf(stderr,
+                   "fetchledger: another copy of Fetchledger is working in this folder; "
+                   "nothing was written.\n");
+      return kFolderBusyStatus;
     }
+    for (const std::string& line : *report) std::printf("%s\n", line.c_str());
     return 0;
   } catch (const fl::HostError& error) {
     std::fprintf(stderr, "fetchledger: the folder could not be prepared (%s).\n", error.what());

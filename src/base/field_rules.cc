@@ -1,8 +1,9 @@
-// The scan behind every reader of fields: it finds each field's bounds with
-// memchr and builds nothing, so that the usage log can be indexed in place
-// and the readers of small files copy only the fields they return.
+// The scan behind every reader of fields held in memory: it finds each field's
+// bounds with memchr and builds nothing, so that the readers of small files
+// copy only the fields they return.
 #include "base/field_rules.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace fl {
@@ -50,9 +51,15 @@ FieldSpan FieldScanner::next() {
   afterComma_ = false;
   while (pos < end_ && text_[pos] == ' ') ++pos;
 
-  // The line ends at the next CR LF, LF or lone CR, whichever comes first.
-  std::size_t lineFeed = FindByte(text_, pos, end_, '\n');
-  std::size_t contentEnd = FindByte(text_, pos, lineFeed, '\r');
+  // The line ends at the next CR LF, LF or lone CR, whichever comes first. The
+  // line ends found for an earlier field of the line still stand.
+  if (!lineEndsFound_ || nextLineFeed_ < pos) nextLineFeed_ = FindByte(text_, pos, end_, '\n');
+  if (!lineEndsFound_ || nextCarriageReturn_ < pos) {
+    nextCarriageReturn_ = FindByte(text_, pos, end_, '\r');
+  }
+  lineEndsFound_ = true;
+  std::size_t lineFeed = nextLineFeed_;
+  std::size_t contentEnd = std::min(nextCarriageReturn_, lineFeed);
   std::size_t nextLine = end_;
   if (contentEnd < lineFeed) {
     bool crLf = contentEnd + 1 == lineFeed;

@@ -21,7 +21,8 @@ struct FieldSpan {
 };
 
 // Cuts a text into fields, one after another across line ends, without
-// copying it. A log of a million lines is cut in one pass.
+// copying it. Every byte is looked at a bounded number of times, so a text is
+// cut in time proportional to its length, however many commas a line holds.
 class FieldScanner {
  public:
   // REQUIRES: the text outlives the scanner.
@@ -37,6 +38,12 @@ class FieldScanner {
   std::size_t position_ = 0;
   std::size_t end_ = 0;      // where the text ends for the rules (before a trailing Ctrl-Z run)
   bool afterComma_ = false;  // the last field ended at a comma: one more follows on its line
+  // The next line feed and carriage return at or after the last field's start
+  // (end_ when there is none), kept so that the fields of one line do not each
+  // search for its end again.
+  std::size_t nextLineFeed_ = 0;
+  std::size_t nextCarriageReturn_ = 0;
+  bool lineEndsFound_ = false;
 };
 
 // Splits one typed line by the keyboard's rules. Stores the single field and

@@ -9,6 +9,11 @@ namespace fl {
 
 FieldReader HostFiles::openRead(const std::string& name) { return FieldReader(readAll(name)); }
 
+// Files that are only known whole (held in memory) stream from a copy.
+std::unique_ptr<ByteSource> HostFiles::openStream(const std::string& name) {
+  return MakeMemorySource(readAll(name));
+}
+
 OutputFile::OutputFile(HostFiles& files, const std::string& name)
     : writer_(files.openWrite(name)) {}
 

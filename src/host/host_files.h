@@ -1,7 +1,9 @@
 // Interface for the program's files: names matched without regard to case, DOS
 // paths (backslashes, drive letters) translated, failures raised as HostError
-// with the original codes, and every rewritten file replaced atomically.
-// Abstract so that tests can inject faults (a full disk, a refused open).
+// with the original codes, only ordinary files read or written, every
+// rewritten file replaced atomically, and the folder held by one writing copy
+// of the program at a time. Abstract so that tests can inject faults (a full
+// disk, a refused open).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/byte_source.h"
 #include "base/field_reader.h"
 
 namespace fl {
@@ -26,6 +29,22 @@ class FileWriter {
   virtual void commit() = 0;
 };
 
+// The program's folder held for one copy's writes; dropping it lets the
+// folder go.
+class FolderHold {
+ public:
+  FolderHold() = default;
+  FolderHold(const FolderHold&) = delete;
+  FolderHold& operator=(const FolderHold&) = delete;
+  virtual ~FolderHold() = default;
+};
+
+// Whether taking the folder waits for another copy to let it go.
+enum class HoldWait {
+  No,         // another copy holds it: say so at once
+  UntilFree,  // wait until it is free (a script that must not give up)
+};
+
 struct DirectoryEntry {
   std::string name;  // as stored on disk
   bool isDirectory = false;
@@ -40,16 +59,23 @@ class HostFiles {
   HostFiles& operator=(const HostFiles&) = delete;
   virtual ~HostFiles() = default;
 
-  // The whole contents of an existing file. Raises 53, 76, 75, 64 (7 when
-  // memory does not suffice).
+  // The whole contents of an existing ordinary file. Raises 53 (also for a
+  // name that leads to a folder, a FIFO, a device or a socket), 76, 75, 64, 7
+  // when memory does not suffice.
   virtual std::string readAll(const std::string& name) = 0;
   // Reads a file through the field rules. Raises what readAll raises.
   FieldReader openRead(const std::string& name);
+  // An existing ordinary file to be read a block at a time, from its start up
+  // to its size when opened, without holding it whole. Raises what readAll
+  // raises when it opens, 57 when a read fails.
+  virtual std::unique_ptr<ByteSource> openStream(const std::string& name);
   // Starts replacing (or creating) a file; a new file gets the name as given,
-  // an existing one keeps its spelling on disk. Raises 76, 75, 64, 61.
+  // an existing one keeps its spelling on disk. Raises 76, 75 (also for a
+  // name that leads to anything but an ordinary file), 64, 61.
   virtual std::unique_ptr<FileWriter> openWrite(const std::string& name) = 0;
   // Opens for reading and writing, creating it empty when missing, and closes
-  // it at once: finds out whether the name can be used. Raises 64, 76, 75.
+  // it at once: finds out whether the name can be used. Raises 64, 76, 75
+  // (also for a name that leads to anything but an ordinary file).
   virtual void probe(const std::string& name) = 0;
   // Deletes a file. Raises 53 when missing, 76, 75, 64.
   virtual void deleteFile(const std::string& name) = 0;
@@ -61,6 +87,12 @@ class HostFiles {
   // The current directory as a DOS-style text for the user ("C:\TELIX" where a
   // drive maps to it, else the host path).
   virtual std::string currentDirectoryText() = 0;
+  // Holds the program's folder for this copy's writes until the hold is
+  // dropped (REQUIRES: before this object is): no other copy gets it
+  // meanwhile, and the system lets it go when the copy ends in any way. With
+  // HoldWait::No, returns null at once when another copy holds it. Holds taken
+  // again while one is held nest. Raises 75 when the folder cannot be held.
+  virtual std::unique_ptr<FolderHold> holdFolder(HoldWait wait) = 0;
   // Whether two names refer to one and the same existing file, so that copying
   // one onto the other must change nothing. False when either is missing or
   // the answer cannot be told. Raises nothing.
@@ -80,7 +112,8 @@ std::unique_ptr<HostFiles> MakePosixFiles(const std::string& rootFolder);
 
 // Removes the temporary files of the rewrites in progress, so that a program
 // ended by a signal leaves the old files whole and nothing beside them. Safe to
-// call from a signal handler.
+// call from a signal handler. (What a copy killed outright leaves is removed
+// at the next rewrite of the same file.)
 void DiscardWritesInProgress() noexcept;
 
 // Writes one value per line, CR LF after each. close() puts the file in place.

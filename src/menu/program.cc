@@ -4,6 +4,7 @@
 // place that knows what the choice numbers stand for.
 #include "menu/program.h"
 
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "search/filename_search.h"
 #include "settings/settings.h"
 #include "store/data_file.h"
+#include "store/folder_for_writing.h"
 #include "store/record_list.h"
 #include "store/services.h"
 #include "update/update_run.h"
@@ -73,9 +75,25 @@ void SizeLists(const Settings& settings, RecordList& records) {
   CheckLogBufferRoom(settings.logBufferLines);
 }
 
-// One pass of the menu: the settings read, the lists sized where the function
-// needs them, ALPHA.FLG loaded for the functions that start from it.
-PassEnd RunChoice(int choice, Services& services, Settings& settings) {
+// The functions that rewrite files of the folder. Each holds the folder from
+// before it reads the settings (and so everything it will change) until it
+// returns; the display and the search only read (the search holds the folder
+// itself for the moment it saves the match length).
+bool RewritesFiles(int choice) {
+  return choice == Choice::kUpdate || choice == Choice::kConfiguration ||
+         choice == Choice::kManualEntry || choice == Choice::kPrint;
+}
+
+// One pass of the menu: the folder held for a function that rewrites files
+// (until the pass ends, its failure report included), the settings read, the
+// lists sized where the function needs them, ALPHA.FLG loaded for the
+// functions that start from it.
+PassEnd RunChoice(int choice, Services& services, Settings& settings,
+                  std::unique_ptr<FolderHold>& hold) {
+  if (RewritesFiles(choice)) {
+    hold = HoldFolderForWriting(services);
+    if (!hold) return PassEnd::BackToMenu;  // another copy is at work there
+  }
   settings = SettingsFile(services.files).loadSettings();
   switch (choice) {
     case Choice::kConfiguration:
@@ -98,6 +116,7 @@ PassEnd RunChoice(int choice, Services& services, Settings& settings) {
   switch (choice) {
     case Choice::kUpdate:
       if (UpdateRun(services, settings, records) == UpdateEnd::ViewLists) {
+        hold.reset();  // the lists are written; viewing them only reads
         // The question follows the run's output; the run changed the lists on
         // disk, so both are read again.
         DataDisplay(services, settings, records,
@@ -122,9 +141,10 @@ PassEnd RunPass(Console& console, HostFiles& files, HostShell& shell, int choice
   console.clearScreen();
   Services services(console, files, shell, ReportOpeningFor(choice));
   Settings settings;  // empty until read: the report of a missing file shows no log name
+  std::unique_ptr<FolderHold> hold;
   ErrorCode code = ErrorCode::kIllegalFunctionCall;
   try {
-    return RunChoice(choice, services, settings);
+    return RunChoice(choice, services, settings, hold);
   } catch (const HostError& error) {
     code = error.code();
   } catch (const std::bad_alloc&) {

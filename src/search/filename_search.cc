@@ -3,6 +3,7 @@
 // 80 to a screen, until the user goes back to the main menu.
 #include "search/filename_search.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "search/result_layout.h"
 #include "search/result_title.h"
 #include "search/search_argument.h"
+#include "store/folder_for_writing.h"
 
 namespace fl {
 
@@ -44,7 +46,7 @@ class Search {
       const std::string argument = UpperCase(askForArgument());
       switch (KindOfArgument(argument)) {
         case ArgumentKind::MatchLengthDialog:
-          askMatchLength();
+          if (!askMatchLength()) return;
           break;
         case ArgumentKind::Leave:
           return;
@@ -84,8 +86,10 @@ class Search {
   }
 
   // Asks until the answer lies from 1 to 12 (a fraction stays as typed), then
-  // keeps it and rewrites SETUP.FLG with it at once.
-  void askMatchLength() {
+  // keeps it and rewrites SETUP.FLG with it at once. Returns false when another
+  // copy of the program holds the folder: nothing is saved, and the search
+  // goes back to the main menu.
+  bool askMatchLength() {
     constexpr const char* kQuestion =
         "How many characters must match for a record to be displayed? ";
     console_.printText("");
@@ -94,8 +98,16 @@ class Search {
       console_.printText("");
       length = console_.inputNumber(kQuestion);
     }
+    std::unique_ptr<FolderHold> hold = HoldFolderForWriting(services_);
+    if (!hold) return false;
+    // Only the match length changes: the other settings are saved as the file
+    // has them now, whatever another copy saved since this search began.
+    SettingsFile settingsFile(services_.files);
+    Settings onDisk = settingsFile.loadSettings();
+    onDisk.matchLength = length;
+    settingsFile.saveSettings(onDisk);
     settings_.matchLength = length;
-    SettingsFile(services_.files).saveSettings(settings_);
+    return true;
   }
 
   void refuse(const char* message) {

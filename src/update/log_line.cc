@@ -10,18 +10,25 @@ namespace {
 
 constexpr std::size_t kEventColumn = 21;
 constexpr std::size_t kNameColumn = 31;
-constexpr std::size_t kStampedLength = 22;
 
 // Whether the text stands at the given 1-based column.
 bool TextAt(std::string_view line, std::size_t column, std::string_view text) {
   return line.size() >= column - 1 + text.size() && line.substr(column - 1, text.size()) == text;
 }
 
-// Three two-character column pairs joined, read as one number.
+// Three two-character column pairs joined, read as one number. Six digits,
+// as every line Telix writes has them, are a whole number below a million,
+// which a float holds exactly: they are added up at once, without the general
+// reading of a number that every line of a long log would otherwise pay.
 float PairsNumber(std::string_view line, std::size_t first) {
   char digits[6] = {line[first - 1], line[first],     line[first + 2],
                     line[first + 3], line[first + 5], line[first + 6]};
-  return LeadingNumber(std::string_view(digits, sizeof digits));
+  long value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return LeadingNumber(std::string_view(digits, sizeof digits));
+    value = value * 10 + (c - '0');
+  }
+  return static_cast<float>(value);
 }
 
 }  // namespace

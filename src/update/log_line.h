@@ -22,6 +22,9 @@ bool IsFileLine(std::string_view line);
 // "++ Chars per second" in columns 21-39: closes the record of one file.
 bool IsCharsPerSecondLine(std::string_view line);
 
+// A line this long or longer carries its own date and time.
+inline constexpr std::size_t kStampedLength = 22;
+
 // Whether the line carries its own date and time (22 characters or more).
 bool HasLineStamp(std::string_view line);
 // The date number (columns 1-2, 4-5, 7-8 as yymmdd) and time number (columns

@@ -1,6 +1,7 @@
-// Finding where a chunk of the usage log begins and filling it. The chunk is a
-// list of views into the log held for the run, so reading a chunk costs the
-// lines it holds plus, when it starts after a stamp, the search for it.
+// Finding where a chunk of the usage log begins and filling it. The log is
+// read on from where it stands, or from a place the chunk before remembered,
+// so reading a chunk costs the lines it holds plus, when it starts after a
+// stamp, the search for it; a line the search passes over is not kept.
 #include "update/log_reader.h"
 
 #include <algorithm>
@@ -19,36 +20,41 @@ constexpr std::size_t kShortestKept = 20;
 
 class ChunkFiller {
  public:
-  ChunkFiller(Console& console, const UsageLog& log, long bufferLines)
+  ChunkFiller(Console& console, UsageLog& log, long bufferLines)
       : console_(console), log_(log), room_(static_cast<std::size_t>(bufferLines)) {}
 
   void placeholder() {
-    chunk_.lines.push_back(kPlaceholderLine);
+    chunk_.lines.emplace_back(kPlaceholderLine);
     chunk_.fieldOf.push_back(kNoField);
   }
-  // Stores a log field as the next slot, whatever its length.
-  void store(std::size_t field) {
-    chunk_.lines.push_back(log_.field(field));
-    chunk_.fieldOf.push_back(field);
-    lastRead_ = field;
+  // Reads the field the log stands at into the next slot, whatever its length.
+  void storeNext() {
+    UsageLog::Place at = log_.place();
+    store(at, std::move(log_.next().text));
   }
-  // Reads on after `field` (the line read last) until the buffer is full or
-  // the log ends; a fragment shorter than 20 characters gives way to the line
-  // after it, with a dot, unless it is the last line of the log.
-  void fillAfter(std::size_t field) {
-    lastRead_ = field;
-    const std::size_t count = log_.fieldCount();
-    while (lastRead_ + 1 < count && chunk_.lines.size() < room_) {
-      std::size_t next = lastRead_ + 1;
-      while (log_.field(next).size() < kShortestKept && next + 1 < count) {
-        console_.printText(".", End::Stay);
-        ++next;
-      }
-      store(next);
-    }
+  // Puts a line read from `at` into the next slot, and has the log remember
+  // where it begins and where the field after it does: the places the next
+  // chunk may resume from.
+  void store(const UsageLog::Place& at, std::string line) {
+    log_.remember(at);
+    log_.remember(log_.place());
+    chunk_.lines.push_back(std::move(line));
+    chunk_.fieldOf.push_back(at.field);
   }
+  // Reads on until the buffer is full or the log ends; a fragment shorter
+  // than 20 characters gives way to the line after it, with a dot, unless it
+  // is the last line of the log.
   void fill() {
-    if (!chunk_.lines.empty() && lastRead_ != kNoField) fillAfter(lastRead_);
+    while (!log_.atEnd() && chunk_.lines.size() < room_) {
+      UsageLog::Place at = log_.place();
+      LogField* field = &log_.next();
+      while (field->length < kShortestKept && !log_.atEnd()) {
+        console_.printText(".", End::Stay);
+        at = log_.place();
+        field = &log_.next();
+      }
+      store(at, std::move(field->text));
+    }
   }
   LogChunk finish() {
     chunk_.logEnd = chunk_.lines.size() < room_;
@@ -57,48 +63,64 @@ class ChunkFiller {
 
  private:
   Console& console_;
-  const UsageLog& log_;
+  UsageLog& log_;
   std::size_t room_;
-  std::size_t lastRead_ = kNoField;
   LogChunk chunk_;
 };
 
-// The first field at or after `from` that is newer than the stamp; the log's
-// last field never counts. kNoField when there is none.
-std::size_t FirstNewer(const UsageLog& log, std::size_t from, LastEntryStamp stamp) {
-  const std::size_t count = log.fieldCount();
-  for (std::size_t i = from; i + 1 < count; ++i) {
-    if (IsNewer(log.stampOf(i), stamp)) return i;
+// Leaves the log at the first field from where it stands that is newer than
+// the stamp, and returns true; the log's last field never counts. Only the
+// leading bytes of the fields passed over are read into memory.
+bool FindFirstNewer(UsageLog& log, LastEntryStamp stamp) {
+  while (!log.atEnd()) {
+    UsageLog::Place at = log.place();
+    const LastEntryStamp lineStamp = log.next(UsageLog::kLeadingBytes).stamp;
+    if (log.atEnd()) return false;
+    if (IsNewer(lineStamp, stamp)) {
+      log.seek(at);
+      return true;
+    }
   }
-  return kNoField;
+  return false;
 }
 
 }  // namespace
 
-LogChunk ReadLogChunk(Console& console, const UsageLog& log, LastEntryStamp listStamp,
+LogChunk ReadLogChunk(Console& console, UsageLog& log, LastEntryStamp listStamp,
                       const ReaderState& state, long bufferLines) {
   ChunkFiller filler(console, log, std::max(bufferLines, kSmallestBuffer));
-  const std::size_t count = log.fieldCount();
+  // The places of the chunk before lead to where this one begins; after that
+  // they are of no further use.
   switch (state.from) {
     case ReaderState::From::Stamp: {
-      std::size_t first = FirstNewer(log, state.field, listStamp);
-      if (first == kNoField) break;
+      log.seekField(state.field);
+      log.forgetPlaces();
+      if (!FindFirstNewer(log, listStamp)) break;
+      UsageLog::Place first = log.place();
+      std::string line = std::move(log.next().text);
       // A chunk that opens inside a batch gets the rest of the batch too.
-      if (IsFileLine(log.field(first))) filler.placeholder();
-      filler.store(first);
+      if (IsFileLine(line)) filler.placeholder();
+      filler.store(first, std::move(line));
       filler.fill();
       break;
     }
     case ReaderState::From::Line:
       if (state.placeholderFirst) filler.placeholder();
-      if (state.field < count) {
-        filler.store(state.field);
+      if (state.field == kNoField) break;  // beyond the log
+      log.seekField(state.field);
+      log.forgetPlaces();
+      if (log.position() == state.field && !log.atEnd()) {
+        filler.storeNext();
         filler.fill();
       }
       break;
     case ReaderState::From::AfterLine:
       if (state.placeholderFirst) filler.placeholder();
-      if (state.field < count) filler.fillAfter(state.field);
+      if (state.field == kNoField) break;
+      // Standing behind the field shows that it is there.
+      log.seekField(state.field + 1);
+      log.forgetPlaces();
+      if (log.position() == state.field + 1) filler.fill();
       break;
   }
   return filler.finish();

@@ -1,10 +1,10 @@
 // Reading the Telix usage log in chunks: where the new part begins, which
 // download entries it holds, and one name for every file received. The log is
-// split into fields once per run; every resume is by position in those fields.
+// read as a stream; every resume is by position, counted in its fields.
 //
 // How an update run drives a pass (pass 1 for ALPHA.FLG, pass 2 for EXTEN.FLG):
-//   UsageLog log(files.readAll(logName));     // once per run
-//   ReaderState state;                        // ReaderState{} at the start of every pass
+//   UsageLog log(files.openStream(logName));   // once per run
+//   ReaderState state;                         // ReaderState{} at the start of every pass
 //   for each chunk:
 //     LogChunk chunk = ReadLogChunk(console, log, list.stamp, state, bufferLines);
 //     ChunkNames found = ScanLogChunk(console, chunk, state);   // sets state for the next chunk
@@ -13,7 +13,9 @@
 //     if (!moreFollows) the pass is over (state is then of no further use).
 // The state is never edited by the caller between chunks, whatever the chunk
 // yielded: with names and nothing left over it says "after the stamp" and the
-// next ReadLogChunk takes the stamp of the list as loaded again.
+// next ReadLogChunk takes the stamp of the list as loaded again. The log keeps
+// the places of the chunk it delivered last, so that the next chunk begins
+// where the state says without reading the log again from its start.
 #pragma once
 
 #include <cstddef>
@@ -50,16 +52,17 @@ inline constexpr std::size_t kNoField = std::numeric_limits<std::size_t>::max();
 
 // One chunk of the log: at most the buffer size in lines.
 struct LogChunk {
-  std::vector<std::string_view> lines;  // slots 1..n; views into the UsageLog (or the placeholder)
-  std::vector<std::size_t> fieldOf;     // the log field of each slot; kNoField for the placeholder
+  std::vector<std::string> lines;    // slots 1..n
+  std::vector<std::size_t> fieldOf;  // the log field of each slot; kNoField for the placeholder
   bool logEnd = false;  // fewer lines than the buffer holds: the log was read to its end
 };
 
 // Fills a chunk of at most bufferLines lines (a size below 10 counts as 10)
 // from where `state` says, printing a "." for every fragment shorter than 20
-// characters dropped on the way. Raises nothing. The chunk refers to `log`,
-// which must outlive it.
-LogChunk ReadLogChunk(Console& console, const UsageLog& log, LastEntryStamp listStamp,
+// characters dropped on the way. The log then remembers the places of this
+// chunk (and forgets those of the one before). Raises what reading the log
+// raises.
+LogChunk ReadLogChunk(Console& console, UsageLog& log, LastEntryStamp listStamp,
                       const ReaderState& state, long bufferLines);
 
 // The names a chunk yielded.

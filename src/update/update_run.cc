@@ -28,7 +28,7 @@ struct RunState {
   RecordList& records;  // ALPHA.FLG in pass 1, EXTEN.FLG in pass 2
   int passNumber = 1;
 
-  std::optional<UsageLog> log;  // read once, at the first chunk
+  std::optional<UsageLog> log;  // opened at the first chunk, read on as the chunks need it
   ReaderState reader;
   MergeSession session;
   bool previousChunkFilled = false;
@@ -121,7 +121,7 @@ AfterChunk RunChunk(RunState& run) {
     run.extensionStamp = ReadExtensionStamp(run.services.files);
     run.extensionStampRead = true;
   }
-  if (!run.log) run.log.emplace(run.services.files.readAll(logName));
+  if (!run.log) run.log.emplace(run.services.files.openStream(logName));
 
   LogChunk chunk = ReadLogChunk(console, *run.log, records.stamp, run.reader,
                                 static_cast<long>(settings.logBufferLines));

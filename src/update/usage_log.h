@@ -1,46 +1,83 @@
-// The Telix usage log as the reader sees it: a sequence of fields cut once by
-// the field rules (a line with a comma arrives as two or more), each with the
-// date and time numbers that the chunk search compares with a list's stamp.
+// The Telix usage log as the reader sees it: a stream of fields cut by the
+// field rules (a line with a comma arrives as two or more), each with the date
+// and time numbers that the chunk search compares with a list's stamp. The
+// log is read from the file as it is needed, never held whole: what it keeps
+// between chunks is where it stands and the places a chunk may resume from.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "base/byte_source.h"
+#include "base/field_stream.h"
 #include "store/record_list.h"
 
 namespace fl {
 
+// One field of the log as read.
+struct LogField {
+  std::string text;        // the field, or its first bytes when only they were asked for
+  std::size_t length = 0;  // the whole field's length
+  // The line date and time numbers: the field's own when it has 22
+  // characters or more, else those of the field before it (0 and 0 before
+  // the first such field).
+  LastEntryStamp stamp;
+};
+
 class UsageLog {
  public:
-  // Splits the whole text once, in time proportional to its size. Any bytes
-  // are accepted (NUL, binary noise, lines of any length, a missing final line
-  // end, an empty text).
+  // Enough of a field for every test the reader makes of a line it does not
+  // keep: the date, the time and the event texts up to column 39.
+  static constexpr std::size_t kLeadingBytes = 40;
+
+  // Where the log stands before a field: its number, counted from 0 as the
+  // fields are read (a comma makes two), where it begins in the file, and
+  // the date and time carried to it from the fields before.
+  struct Place {
+    std::size_t field = 0;
+    FieldPlace at;
+    LastEntryStamp carried;
+  };
+
+  // Reads the log from a source standing at its start. Any bytes are
+  // accepted (NUL, binary noise, lines of any length, a missing final line
+  // end, nothing at all).
+  explicit UsageLog(std::unique_ptr<ByteSource> source, std::size_t blockSize = 1 << 16);
+  // A log held in memory (for the tests and the fuzz targets).
   explicit UsageLog(std::string text);
 
-  std::size_t fieldCount() const { return fields_.size(); }
-  // The field's text, exactly as the field rules deliver it.
-  // REQUIRES: index < fieldCount(). Valid while the log lives.
-  std::string_view field(std::size_t index) const {
-    return std::string_view(text_.data() + fields_[index].start, fields_[index].length);
-  }
-  // The line date and time numbers of a field: its own columns when it has 22
-  // characters or more, else those of the field before it (0 and 0 before the
-  // first such field). REQUIRES: index < fieldCount().
-  LastEntryStamp stampOf(std::size_t index) const {
-    return {fields_[index].date, fields_[index].time};
-  }
+  // The number of the field the log stands at (the next one read).
+  std::size_t position() const { return here_.field; }
+  // Whether no field is left. Raises what the source raises.
+  bool atEnd() { return stream_.atEnd(); }
+  // Reads the field the log stands at and moves behind it; `keep` bytes of
+  // its text at most are kept (never fewer than kLeadingBytes). The field is
+  // the log's own until the next read (its text may be moved away), so that
+  // passing over a field allocates nothing. REQUIRES: !atEnd(). Raises what
+  // the source raises.
+  LogField& next(std::size_t keep = FieldStream::kWhole);
+
+  Place place() const { return here_; }
+  // Comes back to (or goes on to) a place this log gave. Raises what the
+  // source raises.
+  void seek(const Place& place);
+  // Keeps a place so that seekField finds it at once; places are kept until
+  // forgetPlaces.
+  void remember(const Place& place) { places_.push_back(place); }
+  void forgetPlaces() { places_.clear(); }
+  // Goes to the field numbered `field`: at once to a remembered place, else by
+  // reading on (from the start when it lies behind). A number beyond the last
+  // field leaves the log at its end. Raises what the source raises.
+  void seekField(std::size_t field);
 
  private:
-  struct Field {
-    std::size_t start;
-    std::size_t length;
-    float date;
-    float time;
-  };
-  std::string text_;
-  std::vector<Field> fields_;
+  std::unique_ptr<ByteSource> source_;
+  FieldStream stream_;
+  Place here_;
+  LogField field_;  // the field read last
+  std::vector<Place> places_;
 };
 
 }  // namespace fl

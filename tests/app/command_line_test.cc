@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "host/host_files.h"
 #include "support/app_fixture.h"
 
 namespace fl::test {
@@ -91,6 +92,24 @@ TEST(CommandLine, InitNeverReplacesAFileInAnyLetterCase) {
   EXPECT_NE(outcome.out.find("SETUP.FLG is already here"), std::string::npos) << outcome.out;
   EXPECT_NE(outcome.out.find("ALPHA.FLG is already here"), std::string::npos) << outcome.out;
   EXPECT_NE(outcome.out.find("FTLG24.DOC is already here"), std::string::npos) << outcome.out;
+}
+
+// Another copy at work in the folder: --init writes nothing and says so.
+TEST(CommandLine, InitWaitsItsTurnBehindAnotherCopy) {
+  TempFolder work;
+  auto otherCopy = MakePosixFiles(work.path());
+  std::unique_ptr<FolderHold> hold = otherCopy->holdFolder(HoldWait::No);
+  ASSERT_NE(hold, nullptr);
+  ChildOutcome busy = Fetchledger({"--init"}, work.path());
+  EXPECT_EQ(busy.exitStatus, 4);
+  EXPECT_NE(busy.err.find("another copy of Fetchledger is working in this folder"),
+            std::string::npos)
+      << busy.err;
+  EXPECT_TRUE(fs::is_empty(work.path()));
+
+  hold.reset();
+  EXPECT_EQ(Fetchledger({"--init"}, work.path()).exitStatus, 0);
+  EXPECT_TRUE(fs::exists(work.path() / "SETUP.FLG"));
 }
 
 // The manual the error reports point to is a DOS text file: CR LF after every

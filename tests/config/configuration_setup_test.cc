@@ -140,6 +140,16 @@ TEST(ConfigurationSetup, SaveOnAFullDiskKeepsTheOldFile) {
   }
 }
 
+// A full disk takes the empty CURDIR.FLG but not the directory written into
+// it: the menu still shows the current directory where no path is set.
+TEST(ConfigurationSetup, OnAFullDiskTheMenuStillShowsTheCurrentDirectory) {
+  Scenario s;
+  s.diskFullAfter(0);
+  Outcome out = s.keys("3").run();
+  EXPECT_EQ(out.row(7), "   Directory path for TELIX.USE:      " + s.folder()) << out.text();
+  EXPECT_EQ(out.row(17), kSetupMenuPrompt);
+}
+
 // "(C)hange" reads the name and path again from SETUP.FLG; without the file
 // that is a missing-file failure, reported by the menu loop.
 TEST(ConfigurationSetup, ChangeWithoutTheSettingsFileIsFileNotFound) {

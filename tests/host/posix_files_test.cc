@@ -2,11 +2,16 @@
 // case, DOS paths and drives, the codes of each failure, and files replaced as
 // a whole or not at all (with the fault-injecting wrapper for a full disk).
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "base/field_reader.h"
 #include "base/host_error.h"
@@ -22,6 +27,7 @@ using test::AsUnprivilegedUser;
 using test::FaultInjectingFiles;
 using test::FileOperation;
 using test::ScopedEnvironment;
+using namespace std::chrono_literals;
 using test::TempFolder;
 
 std::optional<ErrorCode> CodeOf(const std::function<void()>& action) {
@@ -194,7 +200,8 @@ TEST_F(PosixFilesTest, FailuresCarryTheirCodes) {
        ErrorCode::kPathNotFound},
       {"listing a missing folder", [](HostFiles& f) { f.listDirectory("NODIR"); },
        ErrorCode::kPathNotFound},
-      {"reading a folder", [](HostFiles& f) { f.readAll("sub"); }, ErrorCode::kPathFileAccess},
+      {"reading a folder: only ordinary files are read", [](HostFiles& f) { f.readAll("sub"); },
+       ErrorCode::kFileNotFound},
       {"probing a folder", [](HostFiles& f) { f.probe("SUB"); }, ErrorCode::kPathFileAccess},
       {"writing over a folder", [](HostFiles& f) { f.openWrite("SUB"); },
        ErrorCode::kPathFileAccess},
@@ -270,6 +277,165 @@ TEST_F(PosixFilesTest, ARewriteGoesThroughSymbolicLinks) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder_.path() / "ALPHA.FLG"));
   EXPECT_TRUE(std::filesystem::is_symlink(folder_.path() / "EXTEN.FLG"));
   EXPECT_EQ(folder_.entries("real"), (std::set<std::string>{"LIST.FLG", "NEW.FLG"}));
+}
+
+// What a name may lead to instead of an ordinary file, and what stays of it.
+struct SpecialEntry {
+  const char* name;
+  std::function<int(const std::string& path)> make;  // 0 when made
+  mode_t kind;                                       // S_IFIFO ..., as lstat sees it
+};
+
+std::vector<SpecialEntry> SpecialEntries() {
+  return {
+      {"FIFO.FLG", [](const std::string& p) { return ::mkfifo(p.c_str(), 0666); }, S_IFIFO},
+      {"FOLDER.FLG", [](const std::string& p) { return ::mkdir(p.c_str(), 0777); }, S_IFDIR},
+      {"ZERO.FLG", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()); }, S_IFLNK},
+      {"RANDOM.FLG", [](const std::string& p) { return ::symlink("/dev/urandom", p.c_str()); },
+       S_IFLNK},
+      {"NOWHERE.FLG",
+       [](const std::string& p) { return ::symlink("missing/NOWHERE.FLG", p.c_str()); }, S_IFLNK},
+  };
+}
+
+// Only ordinary files are read or written. A FIFO, a folder, a device and a
+// link that leads nowhere each stand in for a file; every open is refused at
+// once (as a missing file when read, as a refused one when written) and the
+// entry stays as it was. Run as a user whom permissions bind, so that a fault
+// here could never write into /dev.
+TEST_F(PosixFilesTest, OnlyOrdinaryFilesAreReadOrWritten) {
+  std::set<std::string> made;
+  for (const SpecialEntry& entry : SpecialEntries()) {
+    ASSERT_EQ(entry.make(folder_ / entry.name), 0) << entry.name;
+    made.insert(entry.name);
+  }
+  std::string codes = AsUnprivilegedUser(folder_.path(), [&] {
+    auto files = MakePosixFiles(folder_.path());
+    std::string table;
+    for (const SpecialEntry& entry : SpecialEntries()) {
+      std::string name = entry.name;
+      table += name + " " + NumberOf(CodeOf([&] { files->readAll(name); })) + " " +
+               NumberOf(CodeOf([&] { files->openStream(name); })) + " " +
+               NumberOf(CodeOf([&] { WriteFile(*files, name, "x"); })) + " " +
+               NumberOf(CodeOf([&] { files->probe(name); })) + "\n";
+    }
+    return table;
+  });
+  EXPECT_EQ(codes,
+            "FIFO.FLG 53 53 75 75\n"
+            "FOLDER.FLG 53 53 75 75\n"
+            "ZERO.FLG 53 53 75 75\n"
+            "RANDOM.FLG 53 53 75 75\n"
+            "NOWHERE.FLG 53 53 75 75\n");
+  EXPECT_EQ(folder_.entries(), made);  // nothing made beside them, and nothing removed
+  for (const SpecialEntry& entry : SpecialEntries()) {
+    struct stat st;
+    ASSERT_EQ(::lstat((folder_ / entry.name).c_str(), &st), 0) << entry.name;
+    EXPECT_EQ(st.st_mode & S_IFMT, entry.kind) << entry.name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder_.path() / "missing"));
+}
+
+// A copy killed while it rewrites files leaves its temporary files; the next
+// rewrite of each file removes that file's leftover, never one another copy is
+// still writing, and nothing a user made that merely looks alike.
+TEST_F(PosixFilesTest, ATemporaryFileOfAKilledCopyGoesAtTheNextRewrite) {
+  folder_.write("ALPHA.FLG", "old");
+  const std::set<std::string> usersFiles = {
+      ".ALPHA.FLG.tmpN9Y6z3", ".ALPHA.FLG.fetchledger-notes", "ALPHA.FLG.fetchledger-AbC123",
+      ".alpha.flg.fetchledger-AbC123", ".ALPHA.FLG.fetchledger-AbC12."};
+  for (const std::string& name : usersFiles) folder_.write(name, "mine");
+  const std::set<std::string> before = folder_.entries();
+
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto files = MakePosixFiles(folder_.path());
+    auto alpha = files->openWrite("ALPHA.FLG");
+    alpha->write(std::string(100000, 'x'));
+    auto exten = files->openWrite("EXTEN.FLG");
+    exten->write("half");
+    ::kill(::getpid(), SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  std::set<std::string> leftovers;
+  for (const std::string& name : folder_.entries()) {
+    if (!before.count(name)) leftovers.insert(name);
+  }
+  ASSERT_EQ(leftovers.size(), 2u) << "the killed copy left its two temporary files";
+
+  // A rewrite in progress in this copy is not the killed one's.
+  auto live = files_->openWrite("ALPHA.FLG");
+  live->write("being written");
+  std::string liveFile;
+  for (const std::string& name : folder_.entries()) {
+    if (!before.count(name) && !leftovers.count(name)) liveFile = name;
+  }
+  ASSERT_FALSE(liveFile.empty());
+  WriteFile(*files_, "alpha.flg", "new");
+  std::set<std::string> after = folder_.entries();
+  EXPECT_EQ(folder_.read("ALPHA.FLG"), "new");
+  for (const std::string& name : usersFiles) EXPECT_TRUE(after.count(name)) << name;
+  EXPECT_TRUE(after.count(liveFile)) << "the live rewrite's file stays";
+  for (const std::string& name : leftovers) {
+    // EXTEN.FLG's stays until EXTEN.FLG is rewritten.
+    EXPECT_EQ(after.count(name), name.rfind(".EXTEN.FLG.", 0) == 0 ? 1u : 0u) << name;
+  }
+
+  live.reset();
+  WriteFile(*files_, "EXTEN.FLG", "new");
+  std::set<std::string> expected = usersFiles;
+  expected.insert({"ALPHA.FLG", "EXTEN.FLG"});
+  EXPECT_EQ(folder_.entries(), expected);
+}
+
+// One copy holds the folder at a time: another is refused at once, or waits
+// when asked to; holds nest within one copy; a copy killed outright lets the
+// folder go; and holding leaves no file behind.
+TEST_F(PosixFilesTest, OneCopyHoldsTheFolderAtATime) {
+  auto other = MakePosixFiles(folder_.path());
+  {
+    auto hold = files_->holdFolder(HoldWait::No);
+    ASSERT_NE(hold, nullptr);
+    EXPECT_NE(files_->holdFolder(HoldWait::No), nullptr) << "a hold within the same copy nests";
+    EXPECT_EQ(other->holdFolder(HoldWait::No), nullptr);
+
+    std::atomic<bool> held = false;
+    std::thread waiter([&] {
+      auto waited = other->holdFolder(HoldWait::UntilFree);
+      held = waited != nullptr;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(held) << "the other copy waits while the folder is held";
+    hold.reset();
+    waiter.join();
+    EXPECT_TRUE(held);
+  }
+
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto files = MakePosixFiles(folder_.path());
+    auto hold = files->holdFolder(HoldWait::No);
+    char answer = hold ? 'y' : 'n';
+    (void)!::write(ready[1], &answer, 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char answer = 0;
+  ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+  EXPECT_EQ(answer, 'y');
+  EXPECT_EQ(files_->holdFolder(HoldWait::No), nullptr);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_NE(files_->holdFolder(HoldWait::No), nullptr);
+  EXPECT_TRUE(folder_.entries().empty());
 }
 
 TEST_F(PosixFilesTest, ProbeCreatesAMissingFileEmptyAndLeavesAnExistingOneAlone) {

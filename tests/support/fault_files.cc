@@ -51,6 +51,28 @@ class FaultInjectingFiles::Writer : public FileWriter {
   bool full_ = false;  // this writer met the full disk
 };
 
+// A stream that counts what is read from it against the owner's limit.
+class FaultInjectingFiles::Stream : public ByteSource {
+ public:
+  Stream(FaultInjectingFiles& owner, std::unique_ptr<ByteSource> target)
+      : owner_(owner), target_(std::move(target)) {}
+
+  std::size_t read(char* buffer, std::size_t room) override {
+    if (owner_.readsLimited_) {
+      if (owner_.readRoom_ == 0) throw HostError(owner_.readFailure_);
+      room = static_cast<std::size_t>(std::min<std::uintmax_t>(room, owner_.readRoom_));
+    }
+    std::size_t got = target_->read(buffer, room);
+    if (owner_.readsLimited_) owner_.readRoom_ -= got;
+    return got;
+  }
+  void seek(std::uint64_t offset) override { target_->seek(offset); }
+
+ private:
+  FaultInjectingFiles& owner_;
+  std::unique_ptr<ByteSource> target_;
+};
+
 FaultInjectingFiles::FaultInjectingFiles(HostFiles& target) : target_(target) {}
 
 void FaultInjectingFiles::diskFullAfter(std::uintmax_t bytes) {
@@ -62,9 +84,16 @@ void FaultInjectingFiles::refuse(FileOperation operation, const std::string& nam
   refusals_.push_back({operation, name, code});
 }
 
+void FaultInjectingFiles::failReadsAfter(std::uintmax_t bytes, ErrorCode code) {
+  readsLimited_ = true;
+  readRoom_ = bytes;
+  readFailure_ = code;
+}
+
 void FaultInjectingFiles::clearFaults() {
   refusals_.clear();
   limited_ = false;
+  readsLimited_ = false;
 }
 
 int FaultInjectingFiles::count(FileOperation operation) const {
@@ -97,6 +126,11 @@ std::string FaultInjectingFiles::readAll(const std::string& name) {
   return target_.readAll(name);
 }
 
+std::unique_ptr<ByteSource> FaultInjectingFiles::openStream(const std::string& name) {
+  enter(FileOperation::Read, name);
+  return std::make_unique<Stream>(*this, target_.openStream(name));
+}
+
 std::unique_ptr<FileWriter> FaultInjectingFiles::openWrite(const std::string& name) {
   enter(FileOperation::Write, name);
   return std::make_unique<Writer>(*this, target_.openWrite(name), name);
@@ -125,6 +159,11 @@ std::vector<DirectoryEntry> FaultInjectingFiles::listDirectory(const std::string
 std::string FaultInjectingFiles::currentDirectoryText() {
   enter(FileOperation::CurrentDirectory, "");
   return target_.currentDirectoryText();
+}
+
+std::unique_ptr<FolderHold> FaultInjectingFiles::holdFolder(HoldWait wait) {
+  enter(FileOperation::Hold, "");
+  return target_.holdFolder(wait);
 }
 
 bool FaultInjectingFiles::sameFile(const std::string& first, const std::string& second) {

@@ -1,6 +1,7 @@
 // A HostFiles that forwards to another one and can fail the way a real disk
-// does: full after a number of bytes, or refusing to open certain names. It
-// records every call, so that tests can also check what was read and written.
+// does: full after a number of bytes, refusing to open certain names, or
+// failing a read part-way. It records every call, so that tests can also check
+// what was read and written.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,7 @@
 namespace fl::test {
 
 enum class FileOperation {
-  Read,              // readAll
+  Read,              // readAll, and openStream: every open for reading
   Write,             // openWrite
   Commit,            // FileWriter::commit (recorded under the name given to openWrite)
   Probe,             // probe
@@ -22,6 +23,7 @@ enum class FileOperation {
   Exists,            // exists
   List,              // listDirectory
   CurrentDirectory,  // currentDirectoryText (recorded with an empty name)
+  Hold,              // holdFolder (recorded with an empty name)
 };
 
 struct FileCall {
@@ -42,6 +44,9 @@ class FaultInjectingFiles : public HostFiles {
   // Every later call of the operation on a name equal to `name` without regard
   // to case ("*": on any name) raises `code` without reaching the target.
   void refuse(FileOperation operation, const std::string& name, ErrorCode code);
+  // From now on the streams handed out fail with `code` once this many bytes
+  // have been read from them, counted over all of them.
+  void failReadsAfter(std::uintmax_t bytes, ErrorCode code);
   // Takes back every fault set so far (the disk is no longer full).
   void clearFaults();
 
@@ -54,16 +59,19 @@ class FaultInjectingFiles : public HostFiles {
   std::uintmax_t bytesWritten() const { return bytesWritten_; }
 
   std::string readAll(const std::string& name) override;
+  std::unique_ptr<ByteSource> openStream(const std::string& name) override;
   std::unique_ptr<FileWriter> openWrite(const std::string& name) override;
   void probe(const std::string& name) override;
   void deleteFile(const std::string& name) override;
   bool exists(const std::string& name) override;
   std::vector<DirectoryEntry> listDirectory(const std::string& path) override;
   std::string currentDirectoryText() override;
+  std::unique_ptr<FolderHold> holdFolder(HoldWait wait) override;
   bool sameFile(const std::string& first, const std::string& second) override;
 
  private:
   class Writer;
+  class Stream;
   struct Refusal {
     FileOperation operation;
     std::string name;
@@ -81,6 +89,9 @@ class FaultInjectingFiles : public HostFiles {
   bool limited_ = false;
   std::uintmax_t room_ = 0;  // bytes the disk still takes, when limited_
   std::uintmax_t bytesWritten_ = 0;
+  bool readsLimited_ = false;
+  std::uintmax_t readRoom_ = 0;  // bytes the streams still give, when readsLimited_
+  ErrorCode readFailure_ = ErrorCode::kDeviceIo;
 };
 
 }  // namespace fl::test

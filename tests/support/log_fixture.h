@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/field_reader.h"
 #include "support/on_screen.h"
 
 namespace fl::test {
@@ -65,5 +66,13 @@ class LogBuilder {
   std::string lastStamp_ = "xx-xx-xx  xx:xx:xx  ";
   std::vector<std::string> lines_;
 };
+
+// The fields of a log as every file of the program is read (a comma makes two).
+inline std::vector<std::string> LogFields(const std::string& text) {
+  FieldReader reader(text);
+  std::vector<std::string> fields;
+  while (!reader.atEnd()) fields.push_back(reader.readField());
+  return fields;
+}
 
 }  // namespace fl::test

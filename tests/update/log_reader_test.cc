@@ -15,12 +15,13 @@ namespace fl {
 namespace {
 
 using test::LogBuilder;
+using test::LogFields;
 using test::TestConsole;
 
 const std::string kReading = "Reading ALPHA.FLG and TELIX.USE";
 
 // Reads one chunk after a "Reading" line, as the update run does.
-LogChunk ReadChunk(TestConsole& tc, const UsageLog& log, LastEntryStamp stamp,
+LogChunk ReadChunk(TestConsole& tc, UsageLog& log, LastEntryStamp stamp,
                    const ReaderState& state = {}, long bufferLines = 10) {
   tc.console.printText(kReading, End::Stay);
   return ReadLogChunk(tc.console, log, stamp, state, bufferLines);
@@ -128,7 +129,7 @@ TEST(ReadLogChunkFill, DropsShortFragmentsWithADotEachButKeepsTheLastLine) {
       .others(1)
       .raw(builder.stampText() + "Disconnect, ok");  // a fragment that is the last line
   UsageLog log(builder.text());
-  ASSERT_EQ(log.fieldCount(), 6u);
+  ASSERT_EQ(LogFields(builder.text()).size(), 6u);
   TestConsole tc;
   LogChunk chunk = ReadChunk(tc, log, {0, 0});
   EXPECT_EQ(chunk.fieldOf, (std::vector<std::size_t>{0, 3, 4, 5}));
@@ -152,7 +153,8 @@ TEST(ReadLogChunkResume, BeginsAtThePositionTheStateNames) {
   LogBuilder builder;
   builder.others(4).event("Connect, x").others(9);
   UsageLog log(builder.text());
-  ASSERT_EQ(log.fieldCount(), 15u);
+  const std::vector<std::string> fields = LogFields(builder.text());
+  ASSERT_EQ(fields.size(), 15u);
   using From = ReaderState::From;
   constexpr std::size_t P = kNoField;
   struct Case {
@@ -188,7 +190,7 @@ TEST(ReadLogChunkResume, BeginsAtThePositionTheStateNames) {
     EXPECT_EQ(chunk.logEnd, c.fields.size() < 10) << c.what;
     EXPECT_EQ(tc.row(1), kReading + c.dots) << c.what;
     for (std::size_t i = 0; i < chunk.lines.size(); ++i) {
-      EXPECT_EQ(chunk.lines[i], c.fields[i] == P ? kPlaceholderLine : log.field(c.fields[i]))
+      EXPECT_EQ(chunk.lines[i], c.fields[i] == P ? kPlaceholderLine : fields[c.fields[i]])
           << c.what;
     }
   }

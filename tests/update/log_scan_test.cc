@@ -5,10 +5,12 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "base/byte_source.h"
 #include "support/log_fixture.h"
 #include "update/log_line.h"
 #include "update/log_reader.h"
@@ -42,8 +44,8 @@ Names NumberedNames(int first, int count) {
 
 // One chunk as the update run handles it: the "Reading" line, the chunk read
 // and scanned, the line ended.
-ChunkOutcome ReadAndScan(TestConsole& tc, const UsageLog& log, LastEntryStamp stamp,
-                         ReaderState& state, long bufferLines) {
+ChunkOutcome ReadAndScan(TestConsole& tc, UsageLog& log, LastEntryStamp stamp, ReaderState& state,
+                         long bufferLines) {
   tc.console.printText(kReading, End::Stay);
   LogChunk chunk = ReadLogChunk(tc.console, log, stamp, state, bufferLines);
   ChunkOutcome out;
@@ -57,7 +59,7 @@ ChunkOutcome ReadAndScan(TestConsole& tc, const UsageLog& log, LastEntryStamp st
 
 // A whole pass: chunk after chunk while more of the log follows; the list's
 // stamp moves to that of the last name taken, as the written list's would.
-std::vector<ChunkOutcome> ReadPass(TestConsole& tc, const UsageLog& log, long bufferLines,
+std::vector<ChunkOutcome> ReadPass(TestConsole& tc, UsageLog& log, long bufferLines,
                                    LastEntryStamp stamp = {0, 0}) {
   std::vector<ChunkOutcome> chunks;
   ReaderState state;
@@ -401,6 +403,49 @@ TEST(ScanLogChunkResume, ChunksOfTenTakeWhatOneChunkTakes) {
     EXPECT_EQ(AllNames(ReadPass(small, log, 10)), expected) << "round " << round;
     EXPECT_EQ(AllNames(ReadPass(small, log, 13)), expected) << "round " << round;
   }
+}
+
+// The bytes of a text, counting how many are read.
+class CountingSource : public ByteSource {
+ public:
+  CountingSource(std::string text, std::size_t& bytesRead)
+      : source_(MakeMemorySource(std::move(text))), bytesRead_(bytesRead) {}
+  std::size_t read(char* buffer, std::size_t room) override {
+    std::size_t got = source_->read(buffer, room);
+    bytesRead_ += got;
+    return got;
+  }
+  void seek(std::uint64_t offset) override { source_->seek(offset); }
+
+ private:
+  std::unique_ptr<ByteSource> source_;
+  std::size_t& bytesRead_;
+};
+
+TEST(ScanLogChunkResume, APassInSmallChunksReadsTheLogOnce) {
+  // Every resume comes back to a place the chunk before remembered, never by
+  // reading the log again from its start: deferred entries, batches across
+  // the buffer's end, stretches without downloads. (Going back a line or two
+  // may read a block of 256 bytes again, hence the margin.)
+  std::mt19937 random(2026);
+  LogBuilder builder;
+  for (int entry = 0, next = 1; entry < 600; ++entry) {
+    builder.others(random() % 4).event("Connect, to, a, BBS");
+    int files = 1 + random() % 3;
+    builder.batch(NumberedNames(next, files));
+    next += files;
+  }
+  builder.others(3);
+  const std::string text = builder.text();
+  std::size_t bytesRead = 0;
+  UsageLog log(std::make_unique<CountingSource>(text, bytesRead), 256);
+  TestConsole tc;
+  std::vector<ChunkOutcome> chunks = ReadPass(tc, log, 10);
+  ASSERT_GT(chunks.size(), 300u);
+  EXPECT_LT(bytesRead, 2 * text.size()) << "of " << text.size();
+  UsageLog whole(text);
+  TestConsole once;
+  EXPECT_EQ(AllNames(chunks), AllNames(ReadPass(once, whole, 1000000)));
 }
 
 // At most 150 names a chunk; a chunk stopped there is followed by one that

@@ -1,6 +1,7 @@
 // The usage log's own splitter must deliver exactly the fields that the
-// FieldReader of every other file delivers; the tables pin the rules, and a
-// comparison over random texts catches any case the tables miss.
+// FieldReader of every other file delivers, whatever blocks the stream reads;
+// the tables pin the rules, and a comparison over random texts (read one,
+// two, three bytes at a time) catches any case the tables miss.
 #include "update/usage_log.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,25 @@
 namespace fl {
 namespace {
 
-std::vector<std::string> FieldsOf(const UsageLog& log) {
+std::vector<std::string> FieldsOf(UsageLog&& log) {
   std::vector<std::string> fields;
-  for (std::size_t i = 0; i < log.fieldCount(); ++i) fields.emplace_back(log.field(i));
+  while (!log.atEnd()) {
+    LogField field = log.next();
+    EXPECT_EQ(field.text.size(), field.length);
+    fields.push_back(std::move(field.text));
+  }
   return fields;
+}
+
+// The log read from a source that gives `block` bytes at a time.
+UsageLog LogInBlocks(const std::string& text, std::size_t block) {
+  return UsageLog(MakeMemorySource(text), block);
+}
+
+std::vector<LastEntryStamp> StampsOf(UsageLog&& log) {
+  std::vector<LastEntryStamp> stamps;
+  while (!log.atEnd()) stamps.push_back(log.next(UsageLog::kLeadingBytes).stamp);
+  return stamps;
 }
 
 std::vector<std::string> FieldReaderFields(const std::string& text) {
@@ -59,9 +75,9 @@ TEST(UsageLogSplit, FollowsTheFieldRules) {
       {"a lone CR ends a line", "a\rb\r\n", {"a", "b"}},
   };
   for (const SplitCase& c : cases) {
-    UsageLog log(c.text);
-    EXPECT_EQ(FieldsOf(log), c.fields) << c.what;
-    EXPECT_EQ(FieldsOf(log), FieldReaderFields(c.text)) << c.what;
+    EXPECT_EQ(FieldsOf(UsageLog(c.text)), c.fields) << c.what;
+    EXPECT_EQ(FieldsOf(UsageLog(c.text)), FieldReaderFields(c.text)) << c.what;
+    EXPECT_EQ(FieldsOf(LogInBlocks(c.text, 1)), c.fields) << c.what;
   }
 }
 
@@ -72,35 +88,79 @@ TEST(UsageLogSplit, AgreesWithTheFieldReaderOnRandomTexts) {
   for (int round = 0; round < 3000; ++round) {
     std::string text(random() % 40, ' ');
     for (char& c : text) c = alphabet[random() % alphabet.size()];
-    ASSERT_EQ(FieldsOf(UsageLog(text)), FieldReaderFields(text)) << "text: " << text;
+    const std::vector<std::string> expected = FieldReaderFields(text);
+    ASSERT_EQ(FieldsOf(UsageLog(text)), expected) << "text: " << text;
+    for (std::size_t block : {1, 2, 3}) {
+      ASSERT_EQ(FieldsOf(LogInBlocks(text, block)), expected)
+          << "text: " << text << " by " << block;
+    }
   }
 }
 
 TEST(UsageLogSplit, TakesHugeLinesAndBinaryNoise) {
   std::string hugeLine(10 * 1024 * 1024, 'x');
-  UsageLog one(hugeLine + "\r\nlast");
-  ASSERT_EQ(one.fieldCount(), 2u);
-  EXPECT_EQ(one.field(0).size(), hugeLine.size());
-  EXPECT_EQ(one.field(1), "last");
+  std::vector<std::string> two = FieldsOf(UsageLog(hugeLine + "\r\nlast"));
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(two[0].size(), hugeLine.size());
+  EXPECT_EQ(two[1], "last");
+  // Only the leading bytes asked for are kept; the length is the whole line's.
+  UsageLog kept(hugeLine + "  \r\nlast");
+  LogField first = kept.next(UsageLog::kLeadingBytes);
+  EXPECT_EQ(first.text, hugeLine.substr(0, UsageLog::kLeadingBytes));
+  EXPECT_EQ(first.length, hugeLine.size());
+  EXPECT_EQ(kept.next().text, "last");
 
   std::mt19937 random(7);
   std::string noise(1024 * 1024, '\0');
   for (char& c : noise) c = static_cast<char>(random());
   EXPECT_EQ(FieldsOf(UsageLog(noise)), FieldReaderFields(noise));
+  EXPECT_EQ(FieldsOf(LogInBlocks(noise, 7)), FieldReaderFields(noise));
 }
 
 TEST(UsageLogStamps, ShortFieldsKeepTheNumbersOfTheFieldBefore) {
-  UsageLog log(
+  const std::string text =
       "short\r\n"                                     // before any dated line: 0
       "93-04-15  12:34:56  Connect to BBS, Inc.\r\n"  // "Inc." is a fragment
       "01-02-03  04:05:06  Download: Zmodem\r\n"
-      "ab-cd-ef  gh:ij:kl  no digits at all\r\n");
-  ASSERT_EQ(log.fieldCount(), 5u);
-  EXPECT_EQ(log.stampOf(0), (LastEntryStamp{0, 0}));
-  EXPECT_EQ(log.stampOf(1), (LastEntryStamp{930415, 123456}));
-  EXPECT_EQ(log.stampOf(2), (LastEntryStamp{930415, 123456}));
-  EXPECT_EQ(log.stampOf(3), (LastEntryStamp{10203, 40506}));
-  EXPECT_EQ(log.stampOf(4), (LastEntryStamp{0, 0}));
+      "ab-cd-ef  gh:ij:kl  no digits at all\r\n";
+  const std::vector<LastEntryStamp> expected = {
+      {0, 0}, {930415, 123456}, {930415, 123456}, {10203, 40506}, {0, 0}};
+  EXPECT_EQ(StampsOf(UsageLog(text)), expected);
+  EXPECT_EQ(StampsOf(LogInBlocks(text, 3)), expected);
+}
+
+// A chunk resumes from a place the chunk before remembered, or, for any other
+// field, by reading on (from the start when the field lies behind); either
+// way it stands where reading from the start would have brought it, with the
+// date and time carried there.
+TEST(UsageLogPlaces, SeekingAFieldStandsWhereReadingOnWouldHaveStood) {
+  const std::string text =
+      "93-04-15  12:34:56  Connect to BBS, Inc., Atlanta\r\n"
+      "short\r\n"
+      "93-04-16  01:02:03  Download: Zmodem\r\n"
+      "x,y\r\n"
+      "93-04-17  23:59:59  Disconnect\r\n";
+  const std::vector<std::string> fields = FieldReaderFields(text);
+  std::vector<LogField> fromStart;
+  for (UsageLog log(text); !log.atEnd();) fromStart.push_back(log.next());
+  ASSERT_EQ(fromStart.size(), fields.size());
+
+  UsageLog log = LogInBlocks(text, 4);
+  log.seekField(3);
+  log.remember(log.place());
+  log.seekField(6);
+  log.remember(log.place());
+  for (std::size_t field : {6, 3, 0, 5, 3, 7, 1, 6}) {
+    log.seekField(field);
+    EXPECT_EQ(log.position(), field);
+    LogField got = log.next();
+    EXPECT_EQ(got.text, fields[field]) << field;
+    EXPECT_EQ(got.stamp, fromStart[field].stamp) << field;
+  }
+  log.forgetPlaces();
+  log.seekField(100);  // beyond the last field: at the end
+  EXPECT_TRUE(log.atEnd());
+  EXPECT_EQ(log.position(), fields.size());
 }
 
 }  // namespace
