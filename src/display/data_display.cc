@@ -136,7 +136,7 @@ class Display {
   // The number without blanks, the name in its column, then the line ends. A
   // name too long for the fourth column is cut at column 80 so that it never
   // runs onto the next row.
-  void printName(long k, const std::string& name) {
+  void printName(long k, std::string_view name) {
     NamePlace place = PlaceOfName(k);
     console_.locate(place.row, place.numberColumn);
     console_.printText(CountText(k), End::Stay);

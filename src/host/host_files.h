@@ -43,6 +43,13 @@ class HostFiles {
   // The whole contents of an existing file. Raises 53, 76, 75, 64 (7 when
   // memory does not suffice).
   virtual std::string readAll(const std::string& name) = 0;
+  // The first `bytes` bytes of an existing file, all of it when it is shorter.
+  // Raises what readAll raises.
+  virtual std::string readStart(const std::string& name, std::size_t bytes) {
+    std::string start = readAll(name);
+    if (start.size() > bytes) start.resize(bytes);
+    return start;
+  }
   // Reads a file through the field rules. Raises what readAll raises.
   FieldReader openRead(const std::string& name);
   // Starts replacing (or creating) a file; a new file gets the name as given,

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "base/ascii_text.h"
@@ -223,6 +224,10 @@ class PosixFiles : public HostFiles {
       : root_(CanonicalFolder(rootFolder)), newFileMode_(ModeForNewFiles()) {}
 
   std::string readAll(const std::string& name) override {
+    return readStart(name, std::numeric_limits<std::size_t>::max());
+  }
+
+  std::string readStart(const std::string& name, std::size_t bytes) override {
     Location at = locateFile(name);
     if (!at.found) throw HostError(ErrorCode::kFileNotFound);
     int fd = ::open(at.path().c_str(), O_RDONLY | O_CLOEXEC);
@@ -236,13 +241,13 @@ class PosixFiles : public HostFiles {
     try {
       // Read in place up to the size the file had when opened, then go on in
       // chunks only if it has grown since.
-      contents.resize(static_cast<std::size_t>(st.st_size));
+      contents.resize(std::min(static_cast<std::size_t>(st.st_size), bytes));
       std::size_t filled = 0;
       char more[1 << 16];
-      while (true) {
+      while (filled < bytes) {
         bool inPlace = filled < contents.size();
         ssize_t got = inPlace ? ::read(fd, contents.data() + filled, contents.size() - filled)
-                              : ::read(fd, more, sizeof more);
+                              : ::read(fd, more, std::min(sizeof more, bytes - filled));
         if (got < 0) {
           if (errno == EINTR) continue;
           int error = errno;

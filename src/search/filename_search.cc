@@ -152,7 +152,7 @@ class Search {
   // The number without blanks, then the name in its column (in reverse video
   // for an exact match), then the line ends. A name too long for the fourth
   // column is cut at column 80 so that it never runs onto the next row.
-  void printResult(const ResultPlace& place, long k, const std::string& name, bool exact) {
+  void printResult(const ResultPlace& place, long k, std::string_view name, bool exact) {
     console_.locate(place.row, place.numberColumn);
     console_.printText(CountText(k), End::Stay);
     console_.locate(place.row, place.nameColumn);

@@ -14,7 +14,7 @@ std::size_t ComparisonLength(float matchLength, std::size_t argumentLength) {
   return static_cast<std::size_t>(std::max(0.0, std::nearbyint(shorter)));  // halves to even
 }
 
-std::vector<Match> MarkMatches(const std::vector<std::string>& names, const SearchPattern& pattern,
+std::vector<Match> MarkMatches(const NameList& names, const SearchPattern& pattern,
                                float matchLength) {
   std::vector<Match> matches;
   const std::string_view argument = pattern.text;
@@ -25,11 +25,12 @@ std::vector<Match> MarkMatches(const std::vector<std::string>& names, const Sear
     const std::string_view head = argument.substr(0, before);
     const std::string_view tail = argument.substr(before + 1);
     const std::size_t shortest = head.size() + tail.size();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      const std::string& name = names[i];
+    std::size_t i = 0;
+    for (std::string_view name : names) {
       if (name.size() >= shortest && name.starts_with(head) && name.ends_with(tail)) {
         matches.push_back({i, false});
       }
+      ++i;
     }
     return matches;
   }
@@ -38,13 +39,14 @@ std::vector<Match> MarkMatches(const std::vector<std::string>& names, const Sear
   // characters, and so differs from the prefix.
   const std::string_view prefix =
       argument.substr(0, ComparisonLength(matchLength, argument.size()));
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string& name = names[i];
+  std::size_t i = 0;
+  for (std::string_view name : names) {
     if (name == argument) {
       matches.push_back({i, true});
     } else if (name.starts_with(prefix)) {
       matches.push_back({i, false});
     }
+    ++i;
   }
   return matches;
 }

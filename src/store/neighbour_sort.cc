@@ -17,8 +17,8 @@ namespace {
 // before the recorded names, which keep their own order.
 struct WindowEntry {
   std::string_view key;
-  long sequence;  // recorded names: their slot (0 up); the j-th new name: -(j + 1)
-  std::size_t index;
+  long sequence;      // recorded names: their slot (0 up); the j-th new name: -(j + 1)
+  std::size_t index;  // recorded names: their slot; the j-th new name: recorded count + j
 };
 
 bool ComesBefore(const WindowEntry& a, const WindowEntry& b) {
@@ -30,7 +30,26 @@ struct EntryBefore {
   bool operator()(const WindowEntry& a, const WindowEntry& b) const { return ComesBefore(a, b); }
 };
 
-bool KeysAscending(const std::vector<std::string>& names, std::size_t recorded, SortOrder order) {
+// The recorded part of a list given as views: its first `count` names.
+struct RecordedPrefix {
+  const std::vector<std::string_view>& names;
+  std::size_t count;
+  std::size_t size() const { return count; }
+  std::string_view operator[](std::size_t index) const { return names[index]; }
+};
+
+// The first of the recorded slots from .. to - 1 whose key is not smaller than
+// key (to when there is none). The keys of the recorded names ascend, so it is
+// the first of all such slots, held to the range.
+std::size_t FirstKeyNotBelow(const NameList& recorded, std::string_view key, std::size_t from,
+                             std::size_t to, SortOrder order) {
+  std::size_t found = recorded.partitionPoint(
+      [&](std::string_view name) { return PlacementKey(name, order) < key; });
+  return std::clamp(found, from, to);
+}
+
+bool KeysAscending(const std::vector<std::string_view>& names, std::size_t recorded,
+                   SortOrder order) {
   for (std::size_t i = 1; i < recorded; ++i) {
     if (PlacementKey(names[i], order) < PlacementKey(names[i - 1], order)) return false;
   }
@@ -40,7 +59,7 @@ bool KeysAscending(const std::vector<std::string>& names, std::size_t recorded, 
 // Slot by slot, as the placement was first described: for lists whose recorded
 // part is not ordered by its keys (a list converted from an old file, or edited
 // by hand). Costs O(new names x list size).
-std::vector<std::size_t> PlaceSlotBySlot(const std::vector<std::string>& names,
+std::vector<std::size_t> PlaceSlotBySlot(const std::vector<std::string_view>& names,
                                          std::size_t newCount, SortOrder order) {
   const std::size_t total = names.size();
   const std::size_t recorded = total - newCount;
@@ -70,17 +89,18 @@ struct OrderedPlacement {
   std::vector<std::size_t> noSlot;            // new names that found no slot, as they came
 };
 
-OrderedPlacement PlaceOverOrderedRecords(const std::vector<std::string>& names,
-                                         std::size_t newCount, SortOrder order) {
-  const std::size_t recorded = names.size() - newCount;
+template <typename Recorded>
+OrderedPlacement PlaceOverOrderedRecords(const Recorded& recorded,
+                                         const std::vector<std::string_view>& added,
+                                         SortOrder order) {
+  const std::size_t recordedCount = recorded.size();
   auto recordedEntry = [&](std::size_t i) {
-    return WindowEntry{PlacementKey(names[i], order), static_cast<long>(i), i};
+    return WindowEntry{PlacementKey(recorded[i], order), static_cast<long>(i), i};
   };
   OrderedPlacement walk;
-  walk.recordedLeft = recorded;
-  for (std::size_t j = 0; j < newCount; ++j) {
-    WindowEntry name{PlacementKey(names[recorded + j], order), -static_cast<long>(j) - 1,
-                     recorded + j};
+  walk.recordedLeft = recordedCount;
+  for (std::size_t j = 0; j < added.size(); ++j) {
+    WindowEntry name{PlacementKey(added[j], order), -static_cast<long>(j) - 1, recordedCount + j};
     if (walk.recordedLeft == 0 && walk.placed.empty()) {
       walk.noSlot.push_back(name.index);
       continue;
@@ -109,9 +129,12 @@ OrderedPlacement PlaceOverOrderedRecords(const std::vector<std::string>& names,
 
 // The slots after the placement: the examined range, then what left it (the
 // last to leave first), then the names that found no slot.
-std::vector<std::size_t> PlaceIntoOrderedSlots(const std::vector<std::string>& names,
+std::vector<std::size_t> PlaceIntoOrderedSlots(const std::vector<std::string_view>& names,
                                                std::size_t newCount, SortOrder order) {
-  OrderedPlacement walk = PlaceOverOrderedRecords(names, newCount, order);
+  const RecordedPrefix recorded{names, names.size() - newCount};
+  const std::vector<std::string_view> added(names.end() - static_cast<std::ptrdiff_t>(newCount),
+                                            names.end());
+  OrderedPlacement walk = PlaceOverOrderedRecords(recorded, added, order);
   std::vector<std::size_t> slots;
   slots.reserve(names.size());
   std::size_t i = 0;
@@ -131,84 +154,37 @@ std::vector<std::size_t> PlaceIntoOrderedSlots(const std::vector<std::string>& n
   return slots;
 }
 
-// The sorted list as indices into names. When the recorded names are already
-// in order only the new ones are sorted and the two are merged.
-std::vector<std::size_t> SortedIndices(const std::vector<std::string>& names, std::size_t newCount,
-                                       SortOrder order, bool recordedInOrder) {
-  const std::size_t total = names.size();
-  const std::size_t recorded = total - newCount;
-  auto before = [&](std::size_t a, std::size_t b) {
-    return SortsBefore(names[a], names[b], order);
-  };
-  std::vector<std::size_t> all(total);
-  std::iota(all.begin(), all.end(), std::size_t{0});
-  if (!recordedInOrder) {
-    std::stable_sort(all.begin(), all.end(), before);
-    return all;
-  }
-  std::stable_sort(all.begin() + recorded, all.end(), before);
-  std::vector<std::size_t> merged;
-  merged.reserve(total);
-  std::merge(all.begin(), all.begin() + recorded, all.begin() + recorded, all.end(),
-             std::back_inserter(merged), before);
-  return merged;
-}
-
 // Where a new name ends up after placement over recorded names in order.
 struct PlacedNewName {
-  std::size_t index;           // into names
+  std::size_t added;           // its place among the added names
   std::size_t recordedBefore;  // recorded names in front of it once every new name is placed
 };
-
-// The first of the recorded slots from .. to - 1 whose key is not smaller than
-// key (to when there is none); the keys of the recorded names ascend.
-std::size_t FirstKeyNotBelow(const std::vector<std::string>& names, std::string_view key,
-                             std::size_t from, std::size_t to, SortOrder order) {
-  while (from < to) {
-    std::size_t middle = from + (to - from) / 2;
-    if (PlacementKey(names[middle], order) < key) {
-      from = middle + 1;
-    } else {
-      to = middle;
-    }
-  }
-  return from;
-}
 
 // The placement of PlaceIntoOrderedSlots, followed for the new names only: in
 // the placed list the recorded names keep their order (those pushed out of the
 // examined range are its greatest), the new names that found a slot stand in
 // entry order and those that found none follow everything, as they came. Gives
 // the new names in the order they stand, each with the recorded names before it.
-std::vector<PlacedNewName> PlaceAmongOrderedRecords(const std::vector<std::string>& names,
-                                                    std::size_t newCount, SortOrder order) {
-  const std::size_t recorded = names.size() - newCount;
-  OrderedPlacement walk = PlaceOverOrderedRecords(names, newCount, order);
+std::vector<PlacedNewName> PlaceAmongOrderedRecords(const NameList& recorded,
+                                                    const std::vector<std::string_view>& added,
+                                                    SortOrder order) {
+  const std::size_t recordedCount = recorded.size();
+  OrderedPlacement walk = PlaceOverOrderedRecords(recorded, added, order);
   std::vector<PlacedNewName> result;
-  result.reserve(newCount);
+  result.reserve(added.size());
   // A new name stands before the recorded names of its key or a greater one.
   for (const WindowEntry& entry : walk.placed) {
-    result.push_back(
-        {entry.index, FirstKeyNotBelow(names, entry.key, 0, walk.recordedLeft, order)});
+    result.push_back({entry.index - recordedCount,
+                      FirstKeyNotBelow(recorded, entry.key, 0, walk.recordedLeft, order)});
   }
   for (auto entry = walk.leftRange.rbegin(); entry != walk.leftRange.rend(); ++entry) {
     if (entry->sequence >= 0) continue;  // a recorded name
     result.push_back(
-        {entry->index, FirstKeyNotBelow(names, entry->key, walk.recordedLeft, recorded, order)});
+        {entry->index - recordedCount,
+         FirstKeyNotBelow(recorded, entry->key, walk.recordedLeft, recordedCount, order)});
   }
-  for (std::size_t index : walk.noSlot) result.push_back({index, recorded});
+  for (std::size_t index : walk.noSlot) result.push_back({index - recordedCount, recordedCount});
   return result;
-}
-
-// How many of the first recorded names, which are in order, sort before name.
-// Found by halving.
-std::size_t CountRecordedBefore(const std::vector<std::string>& names, std::size_t recorded,
-                                std::string_view name, SortOrder order) {
-  auto begin = names.begin();
-  auto found = std::partition_point(
-      begin, begin + static_cast<std::ptrdiff_t>(recorded),
-      [&](const std::string& other) { return SortsBefore(other, name, order); });
-  return static_cast<std::size_t>(found - begin);
 }
 
 // A change of the count of new names standing before a recorded slot: from
@@ -237,7 +213,7 @@ long PassesFromRanks(const std::vector<std::size_t>& sequence,
 }
 
 // Numbers the names of a sorted sequence: equal names share a number.
-std::size_t RankSorted(const std::vector<std::string>& names,
+std::size_t RankSorted(const std::vector<std::string_view>& names,
                        const std::vector<std::size_t>& sorted, SortOrder order,
                        std::vector<std::size_t>& rankOf) {
   std::size_t rank = 0;
@@ -246,6 +222,16 @@ std::size_t RankSorted(const std::vector<std::string>& names,
     rankOf[sorted[p]] = rank;
   }
   return sorted.empty() ? 0 : rank + 1;
+}
+
+// The indices of names in the order a stable sort leaves them.
+std::vector<std::size_t> StableOrder(const std::vector<std::string_view>& names, SortOrder order) {
+  std::vector<std::size_t> sorted(names.size());
+  std::iota(sorted.begin(), sorted.end(), std::size_t{0});
+  std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) {
+    return SortsBefore(names[a], names[b], order);
+  });
+  return sorted;
 }
 
 }  // namespace
@@ -269,8 +255,8 @@ bool SortsBefore(std::string_view a, std::string_view b, SortOrder order) {
   return a < b;
 }
 
-std::vector<std::size_t> PlaceNewNames(const std::vector<std::string>& names, std::size_t newCount,
-                                       SortOrder order) {
+std::vector<std::size_t> PlaceNewNames(const std::vector<std::string_view>& names,
+                                       std::size_t newCount, SortOrder order) {
   newCount = std::min(newCount, names.size());
   if (KeysAscending(names, names.size() - newCount, order)) {
     return PlaceIntoOrderedSlots(names, newCount, order);
@@ -278,7 +264,7 @@ std::vector<std::size_t> PlaceNewNames(const std::vector<std::string>& names, st
   return PlaceSlotBySlot(names, newCount, order);
 }
 
-long CountOrderingPasses(const std::vector<std::string>& names,
+long CountOrderingPasses(const std::vector<std::string_view>& names,
                          const std::vector<std::size_t>& sequence, SortOrder order) {
   std::vector<std::size_t> sorted = sequence;
   std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) {
@@ -289,31 +275,54 @@ long CountOrderingPasses(const std::vector<std::string>& names,
   return PassesFromRanks(sequence, rankOf, rankCount);
 }
 
-RecordedOrder ExamineRecorded(const std::vector<std::string>& names, std::size_t recordedCount,
-                              SortOrder order) {
-  recordedCount = std::min(recordedCount, names.size());
+NeighbourSort SortByNeighbourPasses(const std::vector<std::string_view>& names,
+                                    std::size_t newCount, SortOrder order) {
+  newCount = std::min(newCount, names.size());
+  NeighbourSort result;
+  result.order = StableOrder(names, order);
+  std::vector<std::size_t> placed = PlaceNewNames(names, newCount, order);
+  std::vector<std::size_t> rankOf(names.size(), 0);
+  std::size_t rankCount = RankSorted(names, result.order, order, rankOf);
+  result.passes = PassesFromRanks(placed, rankOf, rankCount);
+  return result;
+}
+
+RecordedOrder ExamineRecorded(const NameList& names, SortOrder order) {
   RecordedOrder result;
+  auto name = names.begin();
+  if (name == names.end()) return result;
+  std::string_view previous = *name;
   std::string_view previousExtension =
-      recordedCount > 0 && order == SortOrder::ByExtension ? ExtensionOf(names[0]) : "";
-  for (std::size_t i = 1; i < recordedCount; ++i) {
+      order == SortOrder::ByExtension ? ExtensionOf(previous) : std::string_view();
+  for (++name; name != names.end(); ++name) {
+    const std::string_view current = *name;
     int comparison = 0;
     if (order == SortOrder::ByExtension) {
-      std::string_view extension = ExtensionOf(names[i]);
+      std::string_view extension = ExtensionOf(current);
       comparison = previousExtension.compare(extension);
       previousExtension = extension;
     }
-    if (comparison == 0) comparison = names[i - 1].compare(names[i]);
+    if (comparison == 0) comparison = previous.compare(current);
     if (comparison > 0) return RecordedOrder{false, false};
     if (comparison == 0) result.withoutRepeats = false;
+    previous = current;
   }
   return result;
 }
 
-bool IsRecorded(const std::vector<std::string>& names, std::size_t recordedCount,
-                std::string_view name, SortOrder order) {
-  recordedCount = std::min(recordedCount, names.size());
-  std::size_t before = CountRecordedBefore(names, recordedCount, name, order);
-  return before < recordedCount && names[before] == name;
+std::size_t CountSortingBefore(const NameList& names, std::string_view name, SortOrder order) {
+  return names.partitionPoint(
+      [&](std::string_view other) { return SortsBefore(other, name, order); });
+}
+
+std::size_t CountNotSortingAfter(const NameList& names, std::string_view name, SortOrder order) {
+  return names.partitionPoint(
+      [&](std::string_view other) { return !SortsBefore(name, other, order); });
+}
+
+bool IsRecorded(const NameList& names, std::string_view name, SortOrder order) {
+  std::size_t before = CountSortingBefore(names, name, order);
+  return before < names.size() && names[before] == name;
 }
 
 // Over recorded names in order only the new names can stand before a smaller
@@ -321,23 +330,18 @@ bool IsRecorded(const std::vector<std::string>& names, std::size_t recordedCount
 // names placed in front of it that are greater; a new name has the greater
 // recorded names in front of it (the last ones of those before it) and the
 // greater new names placed before it.
-long CountPassesOverOrderedRecords(const std::vector<std::string>& names, std::size_t newCount,
-                                   SortOrder order) {
-  newCount = std::min(newCount, names.size());
-  const std::size_t recorded = names.size() - newCount;
-  std::vector<PlacedNewName> placed = PlaceAmongOrderedRecords(names, newCount, order);
+long CountPassesOverOrderedRecords(const NameList& recorded,
+                                   const std::vector<std::string_view>& added, SortOrder order) {
+  const std::size_t newCount = added.size();
+  std::vector<PlacedNewName> placed = PlaceAmongOrderedRecords(recorded, added, order);
 
   // The new names ranked among themselves, equal names sharing a rank.
-  std::vector<std::size_t> byName(newCount);
-  std::iota(byName.begin(), byName.end(), recorded);
-  std::stable_sort(byName.begin(), byName.end(), [&](std::size_t a, std::size_t b) {
-    return SortsBefore(names[a], names[b], order);
-  });
+  std::vector<std::size_t> byName = StableOrder(added, order);
   std::vector<std::size_t> rankOf(newCount, 0);
   std::size_t rankCount = 0;
   for (std::size_t p = 0; p < newCount; ++p) {
-    if (p > 0 && SortsBefore(names[byName[p - 1]], names[byName[p]], order)) ++rankCount;
-    rankOf[byName[p] - recorded] = rankCount;
+    if (p > 0 && SortsBefore(added[byName[p - 1]], added[byName[p]], order)) ++rankCount;
+    rankOf[byName[p]] = rankCount;
   }
   if (newCount > 0) ++rankCount;
 
@@ -346,17 +350,16 @@ long CountPassesOverOrderedRecords(const std::vector<std::string>& names, std::s
   edges.reserve(2 * newCount);
   long mostGreaterBefore = 0;
   for (std::size_t p = 0; p < placed.size(); ++p) {
-    const std::string& name = names[placed[p].index];
+    const std::string_view name = added[placed[p].added];
     const std::size_t recordedBefore = placed[p].recordedBefore;
     // The recorded names smaller than it, then those equal to it (equal names
     // are equal text and stand together), then the greater ones.
-    const std::size_t firstNotSmaller = CountRecordedBefore(names, recorded, name, order);
-    std::size_t firstGreater = firstNotSmaller;
-    while (firstGreater < recorded && names[firstGreater] == name) ++firstGreater;
+    const std::size_t firstNotSmaller = CountSortingBefore(recorded, name, order);
+    const std::size_t firstGreater = CountNotSortingAfter(recorded, name, order);
     // Recorded names from the first greater one up to this name.
     long greater =
         recordedBefore > firstGreater ? static_cast<long>(recordedBefore - firstGreater) : 0;
-    const std::size_t rank = rankOf[placed[p].index - recorded] + 1;
+    const std::size_t rank = rankOf[placed[p].added] + 1;
     long notGreater = 0;
     for (std::size_t i = rank; i > 0; i -= i & (~i + 1)) notGreater += tree[i];
     greater += static_cast<long>(p) - notGreater;
@@ -379,50 +382,19 @@ long CountPassesOverOrderedRecords(const std::vector<std::string>& names, std::s
   return mostGreaterBefore + 1;
 }
 
-long OrderAfterOrderedRecords(std::vector<std::string>& names, std::size_t newCount,
+long OrderAfterOrderedRecords(NameList& recorded, const std::vector<NameList::Place>& added,
                               SortOrder order) {
-  newCount = std::min(newCount, names.size());
-  const long passes = CountPassesOverOrderedRecords(names, newCount, order);
-  const std::size_t recorded = names.size() - newCount;
-  auto before = [order](const std::string& a, const std::string& b) {
-    return SortsBefore(a, b, order);
-  };
-  std::vector<std::string> added(
-      std::make_move_iterator(names.begin() + static_cast<std::ptrdiff_t>(recorded)),
-      std::make_move_iterator(names.end()));
-  std::stable_sort(added.begin(), added.end(), before);
-  // From the back: the recorded names greater than the last new name not yet
-  // taken move up behind it as a block, found by halving, and it takes the
-  // slot in front of them (equal names are equal text, so ties need no rule).
-  const auto begin = names.begin();
-  auto free = names.end();
-  auto recordedEnd = begin + static_cast<std::ptrdiff_t>(recorded);
-  for (std::size_t addedLeft = added.size(); addedLeft > 0; --addedLeft) {
-    std::string& name = added[addedLeft - 1];
-    auto firstGreater = std::partition_point(
-        begin, recordedEnd, [&](const std::string& other) { return !before(name, other); });
-    free = std::move_backward(firstGreater, recordedEnd, free);
-    recordedEnd = firstGreater;
-    *--free = std::move(name);
+  std::vector<std::string_view> names;
+  names.reserve(added.size());
+  for (NameList::Place place : added) names.push_back(recorded.nameOf(place));
+  const long passes = CountPassesOverOrderedRecords(recorded, names, order);
+  // From the greatest added name to the smallest, each goes in behind the
+  // names that do not sort after it, so that the names in front stay put.
+  const std::vector<std::size_t> sorted = StableOrder(names, order);
+  for (auto index = sorted.rbegin(); index != sorted.rend(); ++index) {
+    recorded.insert(CountNotSortingAfter(recorded, names[*index], order), added[*index]);
   }
   return passes;
-}
-
-NeighbourSort SortByNeighbourPasses(const std::vector<std::string>& names, std::size_t newCount,
-                                    SortOrder order) {
-  newCount = std::min(newCount, names.size());
-  NeighbourSort result;
-  const bool recordedInOrder = ExamineRecorded(names, names.size() - newCount, order).inOrder;
-  result.order = SortedIndices(names, newCount, order, recordedInOrder);
-  if (recordedInOrder) {
-    result.passes = CountPassesOverOrderedRecords(names, newCount, order);
-    return result;
-  }
-  std::vector<std::size_t> placed = PlaceNewNames(names, newCount, order);
-  std::vector<std::size_t> rankOf(names.size(), 0);
-  std::size_t rankCount = RankSorted(names, result.order, order, rankOf);
-  result.passes = PassesFromRanks(placed, rankOf, rankCount);
-  return result;
 }
 
 }  // namespace fl

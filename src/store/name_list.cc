@@ -1,0 +1,279 @@
+// The bookkeeping of the name list: which block holds an index, blocks that
+// split when they fill and go when they empty, and the one pass that joins the
+// names into the text of their list file.
+#include "store/name_list.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+#include "base/field_rules.h"
+#include "base/host_error.h"
+
+namespace fl {
+
+namespace {
+
+[[noreturn]] void OutOfMemory() { throw HostError(ErrorCode::kOutOfMemory); }
+
+}  // namespace
+
+NameList::NameList(const std::vector<std::string>& names) {
+  for (const std::string& name : names) pushBack(name);
+}
+
+NameList::NameList(std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names) pushBack(name);
+}
+
+bool NameList::operator==(const NameList& other) const {
+  return size_ == other.size_ && std::equal(begin(), end(), other.begin());
+}
+
+void NameList::clear() {
+  std::string().swap(text_);
+  std::string().swap(added_);
+  std::vector<std::vector<Place>>().swap(blocks_);
+  std::vector<std::size_t>().swap(starts_);
+  size_ = 0;
+  nameBytes_ = 0;
+  notPlain_ = 0;
+  validStarts_ = 0;
+  lastBlock_ = 0;
+}
+
+void NameList::pushBack(std::string_view name) {
+  if (added_.size() + name.size() >= kLongestStore || name.size() > UINT32_MAX) OutOfMemory();
+  try {
+    Place place{static_cast<std::uint32_t>(added_.size()) | kAdded,
+                static_cast<std::uint32_t>(name.size())};
+    added_.append(name);
+    insert(size_, place);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
+  } catch (const std::length_error&) {
+    OutOfMemory();
+  }
+  if (!ReadsBackAsWritten(name)) ++notPlain_;
+}
+
+void NameList::holdText(std::string text) {
+  clear();
+  if (text.size() >= kLongestStore) OutOfMemory();
+  text_ = std::move(text);
+}
+
+void NameList::pushBackFromText(std::size_t start, std::size_t length, bool plain) {
+  if (blocks_.empty() || blocks_.back().size() == kBlockMost) {
+    const bool settled = validStarts_ == blocks_.size();
+    blocks_.emplace_back().reserve(kBlockMost);
+    starts_.resize(blocks_.size());
+    starts_.back() = size_;
+    if (settled) validStarts_ = blocks_.size();
+  }
+  blocks_.back().push_back(
+      Place{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length)});
+  ++size_;
+  nameBytes_ += length;
+  if (!plain) ++notPlain_;
+}
+
+void NameList::settleStarts() const {
+  starts_.resize(blocks_.size());
+  std::size_t next =
+      validStarts_ == 0 ? 0 : starts_[validStarts_ - 1] + blocks_[validStarts_ - 1].size();
+  for (std::size_t block = validStarts_; block < blocks_.size(); ++block) {
+    starts_[block] = next;
+    next += blocks_[block].size();
+  }
+  validStarts_ = blocks_.size();
+}
+
+std::size_t NameList::startOf(std::size_t block) const {
+  if (block >= validStarts_) settleStarts();
+  return starts_[block];
+}
+
+std::size_t NameList::blockOf(std::size_t index) const {
+  // The block of the last look-up, or the one after it, as when the names are
+  // visited in order.
+  for (std::size_t block = lastBlock_; block < lastBlock_ + 2 && block < validStarts_; ++block) {
+    if (index >= starts_[block] && index - starts_[block] < blocks_[block].size()) {
+      return lastBlock_ = block;
+    }
+  }
+  // Among the blocks whose starts are known when the index lies there (a run
+  // of insertions from the back keeps those in front right), else among all.
+  std::size_t known = validStarts_;
+  if (known == 0 || index >= starts_[known - 1] + blocks_[known - 1].size()) {
+    settleStarts();
+    known = blocks_.size();
+  }
+  auto after = std::upper_bound(starts_.begin(),
+                                starts_.begin() + static_cast<std::ptrdiff_t>(known), index);
+  return lastBlock_ = static_cast<std::size_t>(after - starts_.begin()) - 1;
+}
+
+NameList::Place NameList::placeOf(std::size_t index) const {
+  std::size_t block = blockOf(index);
+  return blocks_[block][index - starts_[block]];
+}
+
+void NameList::insert(std::size_t index, Place place) {
+  try {
+    if (blocks_.empty()) {
+      blocks_.emplace_back().reserve(kBlockMost);
+      validStarts_ = 0;
+    }
+    std::size_t block;
+    std::size_t offset;
+    if (index == size_) {
+      block = blocks_.size() - 1;
+      offset = blocks_[block].size();
+    } else {
+      block = blockOf(index);
+      offset = index - starts_[block];
+    }
+    if (blocks_[block].size() == kBlockMost) {
+      // A full block splits in two halves; the name goes into the one that
+      // holds its place. The start of the second half is not known yet.
+      markChanged(block);
+      std::vector<Place>& full = blocks_[block];
+      std::vector<Place> second;
+      second.reserve(kBlockMost);
+      const std::size_t half = kBlockMost / 2;
+      second.assign(full.begin() + static_cast<std::ptrdiff_t>(half), full.end());
+      full.resize(half);
+      blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(second));
+      if (offset > half) {
+        ++block;
+        offset -= half;
+      }
+    }
+    std::vector<Place>& target = blocks_[block];
+    target.insert(target.begin() + static_cast<std::ptrdiff_t>(offset), place);
+    ++size_;
+    nameBytes_ += place.length;
+    markChanged(block);
+    starts_.resize(blocks_.size());
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
+  }
+}
+
+void NameList::erase(std::size_t index) {
+  const std::size_t block = blockOf(index);
+  std::vector<Place>& names = blocks_[block];
+  auto place = names.begin() + static_cast<std::ptrdiff_t>(index - starts_[block]);
+  nameBytes_ -= place->length;
+  names.erase(place);
+  --size_;
+  if (names.empty()) {
+    blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(block));
+    starts_.resize(blocks_.size());
+    if (validStarts_ > block) validStarts_ = block;
+    lastBlock_ = 0;
+    return;
+  }
+  markChanged(block);
+}
+
+std::vector<NameList::Place> NameList::takeBack(std::size_t count) {
+  count = std::min(count, size_);
+  std::vector<Place> taken(count);
+  for (std::size_t left = count; left > 0;) {
+    std::vector<Place>& last = blocks_.back();
+    const std::size_t take = std::min(left, last.size());
+    std::copy(last.end() - static_cast<std::ptrdiff_t>(take), last.end(),
+              taken.begin() + static_cast<std::ptrdiff_t>(left - take));
+    for (std::size_t i = last.size() - take; i < last.size(); ++i) nameBytes_ -= last[i].length;
+    last.resize(last.size() - take);
+    left -= take;
+    size_ -= take;
+    if (last.empty()) blocks_.pop_back();
+  }
+  starts_.resize(blocks_.size());
+  if (validStarts_ > blocks_.size()) validStarts_ = blocks_.size();
+  if (!blocks_.empty()) markChanged(blocks_.size() - 1);
+  lastBlock_ = 0;
+  return taken;
+}
+
+void NameList::reorder(const std::vector<std::size_t>& order) {
+  std::vector<Place> places;
+  places.reserve(size_);
+  for (const std::vector<Place>& block : blocks_)
+    places.insert(places.end(), block.begin(), block.end());
+  std::vector<std::vector<Place>> blocks;
+  blocks.reserve(blocks_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (blocks.empty() || blocks.back().size() == kBlockMost)
+      blocks.emplace_back().reserve(kBlockMost);
+    blocks.back().push_back(places[order[i]]);
+  }
+  blocks_ = std::move(blocks);
+  starts_.clear();
+  validStarts_ = 0;
+  lastBlock_ = 0;
+  settleStarts();
+}
+
+std::string NameList::joined(std::string_view head) const {
+  try {
+    std::size_t total = head.size() + nameBytes_ + 2 * size_;
+    if (!allPlain()) {
+      total = head.size();
+      for (std::string_view name : *this) total += FieldText(name).size() + 2;
+    }
+    std::string text;
+    text.resize(total);
+    char* const out = text.data();
+    std::memcpy(out, head.data(), head.size());
+    std::size_t used = head.size();
+
+    // A run of names that stand one after another in the text held, each
+    // followed by CR LF and written as it stands, is copied as one piece.
+    const char* const held = text_.data();
+    std::size_t runFrom = 0;
+    std::size_t runLength = 0;
+    auto endRun = [&] {
+      if (runLength > 0) std::memcpy(out + used, held + runFrom, runLength);
+      used += runLength;
+      runLength = 0;
+    };
+    for (const std::vector<Place>& block : blocks_) {
+      for (const Place place : block) {
+        const std::string_view name = nameOf(place);
+        const bool plain = allPlain() || ReadsBackAsWritten(name);
+        const std::size_t after = static_cast<std::size_t>(place.at) + place.length;
+        if ((place.at & kAdded) == 0 && plain && after + 2 <= text_.size() && held[after] == '\r' &&
+            held[after + 1] == '\n') {
+          if (runLength > 0 && runFrom + runLength != place.at) endRun();
+          if (runLength == 0) runFrom = place.at;
+          runLength += place.length + 2;
+          continue;
+        }
+        endRun();
+        if (plain) {
+          std::memcpy(out + used, name.data(), name.size());
+          used += name.size();
+        } else {
+          const std::string written = FieldText(name);
+          std::memcpy(out + used, written.data(), written.size());
+          used += written.size();
+        }
+        out[used++] = '\r';
+        out[used++] = '\n';
+      }
+    }
+    endRun();
+    return text;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
+  } catch (const std::length_error&) {
+    OutOfMemory();
+  }
+}
+
+}  // namespace fl

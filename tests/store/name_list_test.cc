@@ -1,0 +1,157 @@
+// The name list held in blocks. Strategy: random runs of insertions, removals
+// and look-ups on lists long enough to split and empty many blocks, each step
+// checked against a plain vector of strings; then the text a list file gets.
+#include "store/name_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/field_rules.h"
+#include "base/host_error.h"
+
+namespace fl {
+namespace {
+
+std::vector<std::string> Strings(const NameList& names) {
+  return std::vector<std::string>(names.begin(), names.end());
+}
+
+std::string NameNumber(int n) { return "N" + std::to_string(100000 + n); }
+
+// Every index read alone, in order and backwards, as the iterator gives it.
+void ExpectSame(const NameList& names, const std::vector<std::string>& model,
+                const std::string& at) {
+  ASSERT_EQ(names.size(), model.size()) << at;
+  ASSERT_EQ(Strings(names), model) << at;
+  for (std::size_t i = model.size(); i-- > 0;) ASSERT_EQ(names[i], model[i]) << at << " " << i;
+  std::size_t bytes = 0;
+  for (const std::string& name : model) bytes += name.size();
+  ASSERT_EQ(names.nameBytes(), bytes) << at;
+}
+
+TEST(NameList, RandomEditsMatchAPlainVector) {
+  std::mt19937 random(11);
+  NameList names;
+  std::vector<std::string> model;
+  int next = 0;
+  for (int step = 0; step < 6000; ++step) {
+    const int what = static_cast<int>(random() % 10);
+    if (what < 4 || model.empty()) {
+      // A new name at a random place, or at the end.
+      std::size_t at = what == 0 ? model.size() : random() % (model.size() + 1);
+      names.pushBack(NameNumber(next));
+      NameList::Place place = names.takeBack(1).front();
+      names.insert(at, place);
+      model.insert(model.begin() + static_cast<long>(at), NameNumber(next++));
+    } else if (what < 6) {
+      std::size_t at = random() % model.size();
+      names.erase(at);
+      model.erase(model.begin() + static_cast<long>(at));
+    } else if (what < 7) {
+      // Names taken from the end and put back from the back to the front.
+      std::size_t count = std::min<std::size_t>(model.size(), random() % 40);
+      std::vector<NameList::Place> places = names.takeBack(count);
+      std::vector<std::string> taken(model.end() - static_cast<long>(count), model.end());
+      model.resize(model.size() - count);
+      for (std::size_t i = count; i-- > 0;) {
+        std::size_t at = random() % (model.size() + 1);
+        names.insert(at, places[i]);
+        model.insert(model.begin() + static_cast<long>(at), taken[i]);
+      }
+    } else {
+      std::size_t at = random() % model.size();
+      ASSERT_EQ(names[at], model[at]) << "step " << step;
+    }
+    if (step % 500 == 0) ExpectSame(names, model, "step " + std::to_string(step));
+  }
+  ExpectSame(names, model, "the end");
+}
+
+TEST(NameList, HalvingFindsWhereANameBelongsOverManyBlocks) {
+  std::vector<std::string> model;
+  for (int n = 0; n < 5000; n += 2) model.push_back(NameNumber(n));
+  NameList names(model);
+  for (int n = -1; n <= 5001; ++n) {
+    const std::string name = NameNumber(n);
+    std::size_t expected = static_cast<std::size_t>(
+        std::lower_bound(model.begin(), model.end(), name) - model.begin());
+    ASSERT_EQ(names.partitionPoint([&](std::string_view other) { return other < name; }), expected)
+        << name;
+  }
+}
+
+TEST(NameList, ReorderPutsEachNameWhereTheOrderSays) {
+  std::vector<std::string> model;
+  for (int n = 0; n < 1500; ++n) model.push_back(NameNumber((n * 7919) % 1500));
+  NameList names(model);
+  std::vector<std::size_t> order(model.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return model[a] < model[b]; });
+  names.reorder(order);
+  std::sort(model.begin(), model.end());
+  ExpectSame(names, model, "sorted");
+}
+
+// The bytes of a list file, name by name as the field rules need them.
+std::string Expected(const std::string& head, const std::vector<std::string>& names) {
+  std::string text = head;
+  for (const std::string& name : names) text += FieldText(name) + "\r\n";
+  return text;
+}
+
+TEST(NameList, JoinedTextIsTheListFileWhereverTheNamesAreKept) {
+  // Names read from a file (some of them not plain) with names added among them.
+  const std::string file = "HEAD\r\nA.ZIP\r\nB.ZIP\r\n\"C, D\"\r\nE.ZIP\r\nF.ZIP\r\nG.ZIP\r\n";
+  NameList names;
+  names.holdText(file);
+  names.pushBackFromText(6, 5, true);    // A.ZIP
+  names.pushBackFromText(13, 5, true);   // B.ZIP
+  names.pushBackFromText(21, 4, false);  // C, D
+  names.pushBackFromText(28, 5, true);   // E.ZIP
+  names.pushBackFromText(35, 5, true);   // F.ZIP
+  names.pushBackFromText(42, 5, true);   // G.ZIP
+  names.pushBack(" LEADING");
+  names.insert(1, names.takeBack(1).front());
+  names.pushBack("AB.ARC");
+  names.insert(5, names.takeBack(1).front());
+  names.erase(6);  // F.ZIP
+
+  std::vector<std::string> model = {"A.ZIP", " LEADING", "B.ZIP", "C, D",
+                                    "E.ZIP", "AB.ARC",   "G.ZIP"};
+  ASSERT_EQ(Strings(names), model);
+  EXPECT_FALSE(names.allPlain());
+  EXPECT_EQ(names.joined("H\r\n"), Expected("H\r\n", model));
+
+  // All plain: one copy of each run of lines as they stand in the text.
+  NameList plain;
+  plain.holdText(file);
+  plain.pushBackFromText(6, 5, true);
+  plain.pushBackFromText(13, 5, true);
+  plain.pushBack("B1.ZIP");
+  plain.insert(2, plain.takeBack(1).front());
+  plain.pushBackFromText(35, 5, true);
+  plain.pushBackFromText(42, 5, true);
+  EXPECT_TRUE(plain.allPlain());
+  EXPECT_EQ(plain.joined("H\r\n"),
+            Expected("H\r\n", {"A.ZIP", "B.ZIP", "B1.ZIP", "F.ZIP", "G.ZIP"}));
+  EXPECT_EQ(NameList().joined("H\r\n"), "H\r\n");
+}
+
+TEST(NameList, ClearGivesBackEverything) {
+  NameList names({"A", "B"});
+  names.clear();
+  EXPECT_TRUE(names.empty());
+  EXPECT_EQ(names.begin(), names.end());
+  EXPECT_EQ(names.nameBytes(), 0u);
+  EXPECT_TRUE(names.allPlain());
+  names.pushBack("C");
+  EXPECT_EQ(Strings(names), std::vector<std::string>{"C"});
+}
+
+}  // namespace
+}  // namespace fl
