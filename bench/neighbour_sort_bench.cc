@@ -52,7 +52,7 @@ void BM_OrderAfterOrderedRecords(benchmark::State& state) {
     fl::NameList names(chunk);
     const std::vector<fl::NameList::Place> added = names.takeBack(kNew);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(fl::OrderAfterOrderedRecords(names, added, OrderOf(state)));
+    benchmark::DoNotOptimize(fl::OrderAfterOrderedRecords(names, added, OrderOf(state)).passes);
   }
 }
 BENCHMARK(BM_OrderAfterOrderedRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,22 @@ std::size_t ComparisonLength(float matchLength, std::size_t argumentLength) {
   return static_cast<std::size_t>(std::max(0.0, std::nearbyint(shorter)));  // halves to even
 }
 
+namespace {
+
+// Whether name begins (ends) with part: the first (last) byte is looked at
+// before the rest, which settles it for almost every name of a long list.
+bool BeginsWith(std::string_view name, std::string_view part) {
+  return part.empty() || (name.size() >= part.size() && name.front() == part.front() &&
+                          name.substr(0, part.size()) == part);
+}
+
+bool EndsWith(std::string_view name, std::string_view part) {
+  return part.empty() || (name.size() >= part.size() && name.back() == part.back() &&
+                          name.substr(name.size() - part.size()) == part);
+}
+
+}  // namespace
+
 std::vector<Match> MarkMatches(const NameList& names, const SearchPattern& pattern,
                                float matchLength) {
   std::vector<Match> matches;
@@ -27,7 +43,7 @@ std::vector<Match> MarkMatches(const NameList& names, const SearchPattern& patte
     const std::size_t shortest = head.size() + tail.size();
     std::size_t i = 0;
     for (std::string_view name : names) {
-      if (name.size() >= shortest && name.starts_with(head) && name.ends_with(tail)) {
+      if (name.size() >= shortest && EndsWith(name, tail) && BeginsWith(name, head)) {
         matches.push_back({i, false});
       }
       ++i;
@@ -41,11 +57,8 @@ std::vector<Match> MarkMatches(const NameList& names, const SearchPattern& patte
       argument.substr(0, ComparisonLength(matchLength, argument.size()));
   std::size_t i = 0;
   for (std::string_view name : names) {
-    if (name == argument) {
-      matches.push_back({i, true});
-    } else if (name.starts_with(prefix)) {
-      matches.push_back({i, false});
-    }
+    // The argument begins with the prefix: a name equal to it does too.
+    if (BeginsWith(name, prefix)) matches.push_back({i, name == argument});
     ++i;
   }
   return matches;

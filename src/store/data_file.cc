@@ -7,7 +7,7 @@
 // makes) are taken as they are, anything else goes through the rules.
 #include "store/data_file.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -18,6 +18,7 @@
 #include "base/host_error.h"
 #include "base/number_format.h"
 #include "base/version.h"
+#include "store/plain_lines.h"
 
 namespace fl {
 
@@ -29,14 +30,6 @@ constexpr std::size_t kAcceptedHeaderLength = 14;
 // The first lines of a list file that hold its stamp are read from this many
 // bytes at its start; a file whose stamp lines run longer is read whole.
 constexpr std::size_t kStampBytes = 4096;
-
-// The bytes that end a plain name's scan: those the field rules cut at or end
-// the file at, and NUL, which also marks the end of the text.
-constexpr std::array<bool, 256> kStopBytes = [] {
-  std::array<bool, 256> stops{};
-  for (unsigned char byte : {',', '\r', '\n', '\x1a', '\0'}) stops[byte] = true;
-  return stops;
-}();
 
 // The fields of a list file held by the names' text, in order: first through
 // the field rules, then, for the names, line by line where the lines are plain.
@@ -68,33 +61,31 @@ class ListFileReader {
     return *count;
   }
 
-  // Reads count names, which follow the count line. A name that would go
-  // beyond the room raises 9, as storing past the end of the list did.
+  // Reads count names, which follow the count line: the plain lines as they
+  // stand, then, from the first line that is not plain, every field through
+  // the rules. A name that would go beyond the room raises 9, as storing past
+  // the end of the list did.
   void names(double count, long room) {
     const std::string& text = names_.text();
-    std::size_t next = plainLineAfterField();
-    long index = 0;
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min(count, static_cast<double>(std::max(room, 0L))));
     try {
-      for (; index < count && next != std::string::npos; ++index) {
-        if (index >= room) throw HostError(ErrorCode::kSubscriptOutOfRange);
-        next = plainName(text, next);
-        if (next == std::string::npos) break;
-      }
-      if (index < count) {
-        // From the line that is not plain on, every field goes through the rules.
-        if (restartAt_ != std::string::npos) {
-          from_ = restartAt_;
+      std::size_t next = plainLineAfterField();
+      if (next != std::string::npos) {
+        next = TakePlainLines(names_, next, wanted);
+        if (names_.size() < wanted) {
+          from_ = next;
           scanner_ = FieldScanner(std::string_view(text).substr(from_));
         }
-        for (; index < count; ++index) {
-          if (index >= room) throw HostError(ErrorCode::kSubscriptOutOfRange);
-          std::string_view name = field();
-          names_.pushBackFromText(from_ + last_.start, last_.length, ReadsBackAsWritten(name));
-        }
+      }
+      while (names_.size() < wanted) {
+        std::string_view name = field();
+        names_.pushBackFromText(from_ + last_.start, last_.length, ReadsBackAsWritten(name));
       }
     } catch (const std::bad_alloc&) {
       throw HostError(ErrorCode::kOutOfMemory);
     }
+    if (count > static_cast<double>(wanted)) throw HostError(ErrorCode::kSubscriptOutOfRange);
   }
 
  private:
@@ -106,42 +97,13 @@ class ListFileReader {
     std::size_t at = from_ + last_.start + last_.length;
     while (at < text.size() && text[at] == ' ') ++at;
     if (at + 1 < text.size() && text[at] == '\r' && text[at + 1] == '\n') return at + 2;
-    restartAt_ = std::string::npos;
     return std::string::npos;
-  }
-
-  // Takes the name of the line at `at` as it stands when the rules would read
-  // it so (no comma, lone CR or LF, Ctrl-Z, quote in front or blank at either
-  // edge, and a CR LF or the end of the text after it). Returns where the next
-  // line begins, or npos, leaving the line to the rules, when it is not plain.
-  std::size_t plainName(const std::string& text, std::size_t at) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* const start = begin + at;
-    const char* p = start;
-    for (;;) {
-      while (!kStopBytes[static_cast<unsigned char>(*p)]) ++p;
-      if (*p == '\0' && p != end) {
-        ++p;  // a NUL inside a name is an ordinary byte
-        continue;
-      }
-      break;
-    }
-    const bool lineEnd = p == end ? p != start : (*p == '\r' && p + 1 != end && p[1] == '\n');
-    const bool edges = p == start || (*start != ' ' && *start != '"' && p[-1] != ' ');
-    if (!lineEnd || !edges) {
-      restartAt_ = at;
-      return std::string::npos;
-    }
-    names_.pushBackFromText(at, static_cast<std::size_t>(p - start), true);
-    return p == end ? text.size() : static_cast<std::size_t>(p + 2 - begin);
   }
 
   NameList& names_;
   FieldScanner scanner_;
   std::size_t from_ = 0;  // where the text the scanner cuts begins in the names' text
   FieldSpan last_;        // the last field read, in the scanner's text
-  std::size_t restartAt_ = std::string::npos;  // the line the rules take over at
 };
 
 // Takes the file's text for the records' names: the names held before are
@@ -220,9 +182,9 @@ void WriteListFile(HostFiles& files, const std::string& fileName, LastEntryStamp
     head += PrintForm(number);
     head += "\r\n";
   }
-  const std::string text = records.names.joined(head);
+  const NameList::Text text = records.names.joined(head);
   std::unique_ptr<FileWriter> out = files.openWrite(fileName);
-  out->write(text);
+  out->write(text.view());
   out->commit();
 }
 

@@ -74,13 +74,9 @@ bool OrderWithDots(Console& console, RecordList& records, MergeSession& session,
   const RecordedOrder recorded =
       handedOn ? RecordedOrder{true, last.withoutRepeats} : ExamineRecorded(names, order);
   if (recorded.inOrder) {
-    bool everyNewRecorded = true;
-    bool someNewRecorded = false;
-    for (std::string_view name : added) {
-      bool isOld = IsRecorded(names, name, order);
-      everyNewRecorded = everyNewRecorded && isOld;
-      someNewRecorded = someNewRecorded || isOld;
-    }
+    const OrderedMerge merge = OrderAfterOrderedRecords(names, places, order);
+    const bool everyNewRecorded = merge.alreadyRecorded == newCount;
+    const bool someNewRecorded = merge.alreadyRecorded > 0;
     const bool nothingNew =
         removingDuplicates ? recorded.withoutRepeats && everyNewRecorded : newCount == 0;
     MergeSession::LeftList left;
@@ -94,9 +90,7 @@ bool OrderWithDots(Console& console, RecordList& records, MergeSession& session,
       left.merged.clear();
     }
     if (left.mergedKept) left.merged.insert(left.merged.end(), added.begin(), added.end());
-
-    const long passes = OrderAfterOrderedRecords(names, places, order);
-    PrintDots(console, newCount, passes);
+    PrintDots(console, newCount, merge.passes);
     session.lastList = std::move(left);
     return nothingNew;
   }

@@ -39,6 +39,8 @@ void NameList::clear() {
   size_ = 0;
   nameBytes_ = 0;
   notPlain_ = 0;
+  plainFrom_ = 0;
+  plainTo_ = 0;
   validStarts_ = 0;
   lastBlock_ = 0;
 }
@@ -64,19 +66,33 @@ void NameList::holdText(std::string text) {
   text_ = std::move(text);
 }
 
-void NameList::pushBackFromText(std::size_t start, std::size_t length, bool plain) {
-  if (blocks_.empty() || blocks_.back().size() == kBlockMost) {
+void NameList::addBlock() {
+  try {
     const bool settled = validStarts_ == blocks_.size();
     blocks_.emplace_back().reserve(kBlockMost);
     starts_.resize(blocks_.size());
     starts_.back() = size_;
     if (settled) validStarts_ = blocks_.size();
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
   }
-  blocks_.back().push_back(
-      Place{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length)});
-  ++size_;
-  nameBytes_ += length;
-  if (!plain) ++notPlain_;
+}
+
+void NameList::appendPlainLines(std::size_t from, std::size_t to, const Place* places,
+                                std::size_t count) {
+  if (count == 0) return;
+  if (plainTo_ == plainFrom_) plainFrom_ = from;
+  plainTo_ = to;
+  nameBytes_ += to - from - 2 * count;  // the lines without their line ends
+  while (count > 0) {
+    if (blocks_.empty() || blocks_.back().size() == kBlockMost) addBlock();
+    std::vector<Place>& block = blocks_.back();
+    const std::size_t take = std::min(count, kBlockMost - block.size());
+    block.insert(block.end(), places, places + take);
+    size_ += take;
+    places += take;
+    count -= take;
+  }
 }
 
 void NameList::settleStarts() const {
@@ -219,43 +235,39 @@ void NameList::reorder(const std::vector<std::size_t>& order) {
   settleStarts();
 }
 
-std::string NameList::joined(std::string_view head) const {
+NameList::Text NameList::joined(std::string_view head) const {
   try {
     std::size_t total = head.size() + nameBytes_ + 2 * size_;
     if (!allPlain()) {
       total = head.size();
       for (std::string_view name : *this) total += FieldText(name).size() + 2;
     }
-    std::string text;
-    text.resize(total);
-    char* const out = text.data();
+    Text text{std::unique_ptr<char[]>(new char[total]), total};
+    char* const out = text.bytes.get();
     std::memcpy(out, head.data(), head.size());
     std::size_t used = head.size();
 
-    // A run of names that stand one after another in the text held, each
-    // followed by CR LF and written as it stands, is copied as one piece.
+    // A run of names that stand one after another in the plain lines of the
+    // text held is copied as one piece, line ends and all.
     const char* const held = text_.data();
     std::size_t runFrom = 0;
-    std::size_t runLength = 0;
-    auto endRun = [&] {
-      if (runLength > 0) std::memcpy(out + used, held + runFrom, runLength);
-      used += runLength;
-      runLength = 0;
-    };
+    std::size_t runTo = 0;
     for (const std::vector<Place>& block : blocks_) {
       for (const Place place : block) {
-        const std::string_view name = nameOf(place);
-        const bool plain = allPlain() || ReadsBackAsWritten(name);
-        const std::size_t after = static_cast<std::size_t>(place.at) + place.length;
-        if ((place.at & kAdded) == 0 && plain && after + 2 <= text_.size() && held[after] == '\r' &&
-            held[after + 1] == '\n') {
-          if (runLength > 0 && runFrom + runLength != place.at) endRun();
-          if (runLength == 0) runFrom = place.at;
-          runLength += place.length + 2;
+        if (place.at >= plainFrom_ && place.at < plainTo_) {  // never an added name
+          if (place.at != runTo) {
+            std::memcpy(out + used, held + runFrom, runTo - runFrom);
+            used += runTo - runFrom;
+            runFrom = place.at;
+          }
+          runTo = place.at + place.length + 2;
           continue;
         }
-        endRun();
-        if (plain) {
+        std::memcpy(out + used, held + runFrom, runTo - runFrom);
+        used += runTo - runFrom;
+        runFrom = runTo = 0;
+        const std::string_view name = nameOf(place);
+        if (allPlain() || ReadsBackAsWritten(name)) {
           std::memcpy(out + used, name.data(), name.size());
           used += name.size();
         } else {
@@ -267,11 +279,9 @@ std::string NameList::joined(std::string_view head) const {
         out[used++] = '\n';
       }
     }
-    endRun();
+    std::memcpy(out + used, held + runFrom, runTo - runFrom);
     return text;
   } catch (const std::bad_alloc&) {
-    OutOfMemory();
-  } catch (const std::length_error&) {
     OutOfMemory();
   }
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,8 @@ class NameList {
   // Where the bytes of one name are kept. A name moved within the list keeps
   // its bytes where they are.
   struct Place {
-    std::uint32_t at = 0;  // offset in the text held, or in the added names when kAdded is set
-    std::uint32_t length = 0;
+    std::uint32_t at;  // offset in the text held, or in the added names when kAdded is set
+    std::uint32_t length;
   };
 
   // The names in list order, as views that stay valid until the list changes.
@@ -94,12 +95,28 @@ class NameList {
   // place (a list file as read). Raises HostError 7 for a text of 2 GB or more.
   void holdText(std::string text);
   const std::string& text() const { return text_; }
+  // Appends the names of the plain lines from .. to of the text held, given
+  // by place: lines that end in CR LF and read back as they stand. Raises
+  // HostError 7 when memory does not suffice.
+  void appendPlainLines(std::size_t from, std::size_t to, const Place* places, std::size_t count);
   // Appends the name standing at start .. start + length of the text held;
   // plain says whether it reads back as written (see allPlain).
-  void pushBackFromText(std::size_t start, std::size_t length, bool plain);
+  void pushBackFromText(std::size_t start, std::size_t length, bool plain) {
+    if (blocks_.empty() || blocks_.back().size() == kBlockMost) addBlock();
+    blocks_.back().push_back(
+        Place{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length)});
+    ++size_;
+    nameBytes_ += length;
+    if (!plain) ++notPlain_;
+  }
 
   // Where the name at index is kept; REQUIRES: index < size().
   Place placeOf(std::size_t index) const;
+  // Whether eight bytes can be read where the text begins: it lies in what
+  // the list keeps, at least eight bytes before the end.
+  bool eightBytesAt(std::string_view text) const {
+    return Within(text_, text.data()) || Within(added_, text.data());
+  }
   std::string_view nameOf(Place place) const {
     const std::string& store = (place.at & kAdded) != 0 ? added_ : text_;
     return std::string_view(store.data() + (place.at & ~kAdded), place.length);
@@ -123,28 +140,43 @@ class NameList {
   template <typename Before>
   std::size_t partitionPoint(Before before) const;
 
-  // The text of a list file: head, then every name as FieldText writes it,
-  // each followed by CR LF, joined in one pass. Runs of names that already
-  // stand one per line in the text held are copied as a whole. Raises
-  // HostError 7 when memory does not suffice.
-  std::string joined(std::string_view head) const;
+  // The text of a list file, made in memory to be handed over in one piece.
+  struct Text {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::string_view view() const { return std::string_view(bytes.get(), size); }
+  };
+  // head, then every name as FieldText writes it, each followed by CR LF,
+  // joined in one pass. Runs of names that stand one per line in the plain
+  // lines of the text held are copied as a whole. Raises HostError 7 when
+  // memory does not suffice.
+  Text joined(std::string_view head) const;
 
  private:
   static constexpr std::uint32_t kAdded = 0x80000000u;
   static constexpr std::size_t kLongestStore = kAdded;  // offsets must leave kAdded clear
   static constexpr std::size_t kBlockMost = 512;
 
+  static bool Within(const std::string& store, const char* at) {
+    return at >= store.data() && store.size() >= 8 && at <= store.data() + store.size() - 8;
+  }
   // The block that holds index, and the index of its first name.
   std::size_t blockOf(std::size_t index) const;
   std::size_t startOf(std::size_t block) const;
+  // Appends an empty block for names appended from the text.
+  void addBlock();
   // Brings the first indices of the blocks up to date.
   void settleStarts() const;
   void markChanged(std::size_t block) {
     if (validStarts_ > block + 1) validStarts_ = block + 1;
   }
 
-  std::string text_;                        // the list file as read, or the text of the last join
-  std::string added_;                       // the bytes of names added since
+  std::string text_;   // the list file as read
+  std::string added_;  // the bytes of names added since
+  // The part of the text whose names stand one per line, each followed by CR
+  // LF, and read back as they stand.
+  std::size_t plainFrom_ = 0;
+  std::size_t plainTo_ = 0;
   std::vector<std::vector<Place>> blocks_;  // never empty blocks; at most kBlockMost each
   std::size_t size_ = 0;
   std::size_t nameBytes_ = 0;

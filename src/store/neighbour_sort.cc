@@ -187,6 +187,52 @@ std::vector<PlacedNewName> PlaceAmongOrderedRecords(const NameList& recorded,
   return result;
 }
 
+// A name to look up among names in order, with its extension found once.
+class SoughtName {
+ public:
+  SoughtName(std::string_view name, SortOrder order)
+      : name_(name), extension_(ExtensionOf(name)), order_(order) {}
+  // Whether other sorts before the name; whether the name sorts before other.
+  bool after(std::string_view other) const { return compare(other) < 0; }
+  bool before(std::string_view other) const { return compare(other) > 0; }
+
+ private:
+  // Below 0, 0 or above 0 as other sorts before, with or after the name.
+  int compare(std::string_view other) const {
+    if (order_ == SortOrder::ByExtension) {
+      int extensions = ExtensionOf(other).compare(extension_);
+      if (extensions != 0) return extensions;
+    }
+    return other.compare(name_);
+  }
+  std::string_view name_;
+  std::string_view extension_;
+  SortOrder order_;
+};
+
+// Where an added name stands among recorded names in order: the recorded
+// names before it, and those not after it (the equal ones too).
+struct Located {
+  std::size_t before;
+  std::size_t notAfter;
+};
+
+std::vector<Located> LocateAdded(const NameList& recorded,
+                                 const std::vector<std::string_view>& added, SortOrder order) {
+  std::vector<Located> located;
+  located.reserve(added.size());
+  for (std::string_view name : added) {
+    const SoughtName sought(name, order);
+    const std::size_t before =
+        recorded.partitionPoint([&](std::string_view other) { return sought.after(other); });
+    // Equal names are equal text and stand together, almost never more than one.
+    std::size_t notAfter = before;
+    while (notAfter < recorded.size() && recorded[notAfter] == name) ++notAfter;
+    located.push_back({before, notAfter});
+  }
+  return located;
+}
+
 // A change of the count of new names standing before a recorded slot: from
 // slot `at` on, `step` more (or fewer) of them are greater than the name there.
 struct CoverEdge {
@@ -232,6 +278,63 @@ std::vector<std::size_t> StableOrder(const std::vector<std::string_view>& names,
     return SortsBefore(names[a], names[b], order);
   });
   return sorted;
+}
+
+// Over recorded names in order only the new names can stand before a smaller
+// name. A recorded name has as many greater names before it as there are new
+// names placed in front of it that are greater; a new name has the greater
+// recorded names in front of it (the last ones of those before it) and the
+// greater new names placed before it. located and sorted are what LocateAdded
+// and StableOrder give for the added names.
+long CountPasses(const NameList& recorded, const std::vector<std::string_view>& added,
+                 const std::vector<Located>& located, const std::vector<std::size_t>& sorted,
+                 SortOrder order) {
+  const std::size_t newCount = added.size();
+  std::vector<PlacedNewName> placed = PlaceAmongOrderedRecords(recorded, added, order);
+
+  // The new names ranked among themselves, equal names sharing a rank.
+  std::vector<std::size_t> rankOf(newCount, 0);
+  std::size_t rankCount = 0;
+  for (std::size_t p = 0; p < newCount; ++p) {
+    if (p > 0 && added[sorted[p - 1]] != added[sorted[p]]) ++rankCount;
+    rankOf[sorted[p]] = rankCount;
+  }
+  if (newCount > 0) ++rankCount;
+
+  std::vector<long> tree(rankCount + 1, 0);  // Fenwick tree: new names seen, by rank
+  std::vector<CoverEdge> edges;
+  edges.reserve(2 * newCount);
+  long mostGreaterBefore = 0;
+  for (std::size_t p = 0; p < placed.size(); ++p) {
+    const std::size_t recordedBefore = placed[p].recordedBefore;
+    // The recorded names smaller than it, then those equal to it (equal names
+    // are equal text and stand together), then the greater ones.
+    const std::size_t firstNotSmaller = located[placed[p].added].before;
+    const std::size_t firstGreater = located[placed[p].added].notAfter;
+    // Recorded names from the first greater one up to this name.
+    long greater =
+        recordedBefore > firstGreater ? static_cast<long>(recordedBefore - firstGreater) : 0;
+    const std::size_t rank = rankOf[placed[p].added] + 1;
+    long notGreater = 0;
+    for (std::size_t i = rank; i > 0; i -= i & (~i + 1)) notGreater += tree[i];
+    greater += static_cast<long>(p) - notGreater;
+    mostGreaterBefore = std::max(mostGreaterBefore, greater);
+    for (std::size_t i = rank; i <= rankCount; i += i & (~i + 1)) ++tree[i];
+
+    // The recorded names behind it that are smaller: from where it stands up
+    // to the first that is not.
+    if (recordedBefore < firstNotSmaller) {
+      edges.push_back({recordedBefore, +1});
+      edges.push_back({firstNotSmaller, -1});
+    }
+  }
+  std::sort(edges.begin(), edges.end());
+  long covering = 0;
+  for (const CoverEdge& edge : edges) {
+    covering += edge.step;
+    mostGreaterBefore = std::max(mostGreaterBefore, covering);
+  }
+  return mostGreaterBefore + 1;
 }
 
 }  // namespace
@@ -311,13 +414,13 @@ RecordedOrder ExamineRecorded(const NameList& names, SortOrder order) {
 }
 
 std::size_t CountSortingBefore(const NameList& names, std::string_view name, SortOrder order) {
-  return names.partitionPoint(
-      [&](std::string_view other) { return SortsBefore(other, name, order); });
+  const SoughtName sought(name, order);
+  return names.partitionPoint([&](std::string_view other) { return sought.after(other); });
 }
 
 std::size_t CountNotSortingAfter(const NameList& names, std::string_view name, SortOrder order) {
-  return names.partitionPoint(
-      [&](std::string_view other) { return !SortsBefore(name, other, order); });
+  const SoughtName sought(name, order);
+  return names.partitionPoint([&](std::string_view other) { return !sought.before(other); });
 }
 
 bool IsRecorded(const NameList& names, std::string_view name, SortOrder order) {
@@ -325,76 +428,31 @@ bool IsRecorded(const NameList& names, std::string_view name, SortOrder order) {
   return before < names.size() && names[before] == name;
 }
 
-// Over recorded names in order only the new names can stand before a smaller
-// name. A recorded name has as many greater names before it as there are new
-// names placed in front of it that are greater; a new name has the greater
-// recorded names in front of it (the last ones of those before it) and the
-// greater new names placed before it.
 long CountPassesOverOrderedRecords(const NameList& recorded,
                                    const std::vector<std::string_view>& added, SortOrder order) {
-  const std::size_t newCount = added.size();
-  std::vector<PlacedNewName> placed = PlaceAmongOrderedRecords(recorded, added, order);
-
-  // The new names ranked among themselves, equal names sharing a rank.
-  std::vector<std::size_t> byName = StableOrder(added, order);
-  std::vector<std::size_t> rankOf(newCount, 0);
-  std::size_t rankCount = 0;
-  for (std::size_t p = 0; p < newCount; ++p) {
-    if (p > 0 && SortsBefore(added[byName[p - 1]], added[byName[p]], order)) ++rankCount;
-    rankOf[byName[p]] = rankCount;
-  }
-  if (newCount > 0) ++rankCount;
-
-  std::vector<long> tree(rankCount + 1, 0);  // Fenwick tree: new names seen, by rank
-  std::vector<CoverEdge> edges;
-  edges.reserve(2 * newCount);
-  long mostGreaterBefore = 0;
-  for (std::size_t p = 0; p < placed.size(); ++p) {
-    const std::string_view name = added[placed[p].added];
-    const std::size_t recordedBefore = placed[p].recordedBefore;
-    // The recorded names smaller than it, then those equal to it (equal names
-    // are equal text and stand together), then the greater ones.
-    const std::size_t firstNotSmaller = CountSortingBefore(recorded, name, order);
-    const std::size_t firstGreater = CountNotSortingAfter(recorded, name, order);
-    // Recorded names from the first greater one up to this name.
-    long greater =
-        recordedBefore > firstGreater ? static_cast<long>(recordedBefore - firstGreater) : 0;
-    const std::size_t rank = rankOf[placed[p].added] + 1;
-    long notGreater = 0;
-    for (std::size_t i = rank; i > 0; i -= i & (~i + 1)) notGreater += tree[i];
-    greater += static_cast<long>(p) - notGreater;
-    mostGreaterBefore = std::max(mostGreaterBefore, greater);
-    for (std::size_t i = rank; i <= rankCount; i += i & (~i + 1)) ++tree[i];
-
-    // The recorded names behind it that are smaller: from where it stands up
-    // to the first that is not.
-    if (recordedBefore < firstNotSmaller) {
-      edges.push_back({recordedBefore, +1});
-      edges.push_back({firstNotSmaller, -1});
-    }
-  }
-  std::sort(edges.begin(), edges.end());
-  long covering = 0;
-  for (const CoverEdge& edge : edges) {
-    covering += edge.step;
-    mostGreaterBefore = std::max(mostGreaterBefore, covering);
-  }
-  return mostGreaterBefore + 1;
+  return CountPasses(recorded, added, LocateAdded(recorded, added, order),
+                     StableOrder(added, order), order);
 }
 
-long OrderAfterOrderedRecords(NameList& recorded, const std::vector<NameList::Place>& added,
-                              SortOrder order) {
+OrderedMerge OrderAfterOrderedRecords(NameList& recorded, const std::vector<NameList::Place>& added,
+                                      SortOrder order) {
   std::vector<std::string_view> names;
   names.reserve(added.size());
   for (NameList::Place place : added) names.push_back(recorded.nameOf(place));
-  const long passes = CountPassesOverOrderedRecords(recorded, names, order);
-  // From the greatest added name to the smallest, each goes in behind the
-  // names that do not sort after it, so that the names in front stay put.
+  const std::vector<Located> located = LocateAdded(recorded, names, order);
   const std::vector<std::size_t> sorted = StableOrder(names, order);
-  for (auto index = sorted.rbegin(); index != sorted.rend(); ++index) {
-    recorded.insert(CountNotSortingAfter(recorded, names[*index], order), added[*index]);
+  OrderedMerge merge;
+  merge.passes = CountPasses(recorded, names, located, sorted, order);
+  for (const Located& place : located) {
+    if (place.notAfter > place.before) ++merge.alreadyRecorded;
   }
-  return passes;
+  // From the greatest added name to the smallest, each goes in behind the
+  // recorded names that do not sort after it: the names in front of that
+  // place are still the recorded ones, where they were.
+  for (auto index = sorted.rbegin(); index != sorted.rend(); ++index) {
+    recorded.insert(located[*index].notAfter, added[*index]);
+  }
+  return merge;
 }
 
 }  // namespace fl

@@ -73,11 +73,16 @@ bool IsRecorded(const NameList& names, std::string_view name, SortOrder order);
 long CountPassesOverOrderedRecords(const NameList& recorded,
                                    const std::vector<std::string_view>& added, SortOrder order);
 
+// What merging added names into recorded ones did.
+struct OrderedMerge {
+  long passes = 0;                  // the ordering passes, the last (finding no swap) included
+  std::size_t alreadyRecorded = 0;  // added names equal to a recorded one
+};
 // Puts the added names (kept by the list, taken out of it with takeBack) among
-// the recorded names, which are in order, where the passes leave them; returns
-// the number of passes. Only the added names move: each goes into the block
-// that holds its place, found by halving.
-long OrderAfterOrderedRecords(NameList& recorded, const std::vector<NameList::Place>& added,
-                              SortOrder order);
+// the recorded names, which are in order, where the passes leave them. Each
+// added name is looked up once, by halving; only the added names move, each
+// into the block that holds its place.
+OrderedMerge OrderAfterOrderedRecords(NameList& recorded, const std::vector<NameList::Place>& added,
+                                      SortOrder order);
 
 }  // namespace fl

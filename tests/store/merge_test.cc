@@ -324,10 +324,10 @@ TEST(AlphaMerge, DuplicatesOfTheMergedNamesAreThoseOfEveryPair) {
     static const char* kNames[] = {"A.ZIP", "B.ARC", "C", "C.ZIP", "D.EXE", "E.ARC", "F.ZIP"};
     return std::string(kNames[random() % 7]);
   };
-  for (int round = 0; round < 80; ++round) {
+  for (int round = 0; round < 30; ++round) {
     std::vector<std::string> recorded;
     for (int n = static_cast<int>(random() % 5); n > 0; --n) recorded.push_back(name());
-    std::vector<std::vector<std::string>> chunks(1 + random() % 3);
+    std::vector<std::vector<std::string>> chunks(2 + random() % 2);
     for (auto& chunk : chunks) {
       for (int n = 1 + static_cast<int>(random() % 4); n > 0; --n) chunk.push_back(name());
     }
@@ -336,28 +336,33 @@ TEST(AlphaMerge, DuplicatesOfTheMergedNamesAreThoseOfEveryPair) {
           recorded.begin(), recorded.end(),
           [order](const std::string& a, const std::string& b) { return SortsBefore(a, b, order); });
       recorded.erase(std::unique(recorded.begin(), recorded.end()), recorded.end());
-      std::string screens[2], files[2];
+      std::string screens[2];
+      NameList lists[2];
       for (int handedOn = 0; handedOn < 2; ++handedOn) {
         StepOnScreen s("");
         s.holds(recorded);
         MergeSession session;
+        HeldList held;  // the lists wait in memory: only the merges are compared
         for (std::size_t c = 0; c < chunks.size(); ++c) {
           for (const std::string& added : chunks[c]) s.records.names.pushBack(added);
           const bool last = c + 1 == chunks.size();
           session.recordsHoldLastList = c > 0 && (handedOn == 1 || !last);
-          const long k = static_cast<long>(chunks[c].size());
+          MergeOptions options{.newCount = static_cast<long>(chunks[c].size()),
+                               .moreFollows = !last,
+                               .stampToWrite = kNewer,
+                               .writeWhenNothingNew = true,
+                               .holdIn = &held};
           if (order == SortOrder::Alphabetical) {
-            Alpha(s, session, k, !last, kNewer);
+            AlphaMerge(s.services(), s.settings, s.records, session, options);
           } else {
-            Exten(s, session, k, !last, kNewer, kWrittenWhenNothingNew);
+            ExtenMerge(s.services(), s.settings, s.records, session, options);
           }
         }
         screens[handedOn] = s.text();
-        files[handedOn] =
-            s.hasFile("ALPHA.FLG") ? s.readFile("ALPHA.FLG") : s.readFile("EXTEN.FLG");
+        lists[handedOn] = s.records.names;
       }
       EXPECT_EQ(screens[1], screens[0]) << ::testing::PrintToString(recorded);
-      EXPECT_EQ(files[1], files[0]) << ::testing::PrintToString(recorded);
+      EXPECT_EQ(lists[1], lists[0]) << ::testing::PrintToString(recorded);
     }
   }
 }

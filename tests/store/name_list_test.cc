@@ -125,7 +125,7 @@ TEST(NameList, JoinedTextIsTheListFileWhereverTheNamesAreKept) {
                                     "E.ZIP", "AB.ARC",   "G.ZIP"};
   ASSERT_EQ(Strings(names), model);
   EXPECT_FALSE(names.allPlain());
-  EXPECT_EQ(names.joined("H\r\n"), Expected("H\r\n", model));
+  EXPECT_EQ(names.joined("H\r\n").view(), Expected("H\r\n", model));
 
   // All plain: one copy of each run of lines as they stand in the text.
   NameList plain;
@@ -137,9 +137,9 @@ TEST(NameList, JoinedTextIsTheListFileWhereverTheNamesAreKept) {
   plain.pushBackFromText(35, 5, true);
   plain.pushBackFromText(42, 5, true);
   EXPECT_TRUE(plain.allPlain());
-  EXPECT_EQ(plain.joined("H\r\n"),
+  EXPECT_EQ(plain.joined("H\r\n").view(),
             Expected("H\r\n", {"A.ZIP", "B.ZIP", "B1.ZIP", "F.ZIP", "G.ZIP"}));
-  EXPECT_EQ(NameList().joined("H\r\n"), "H\r\n");
+  EXPECT_EQ(NameList().joined("H\r\n").view(), "H\r\n");
 }
 
 TEST(NameList, ClearGivesBackEverything) {

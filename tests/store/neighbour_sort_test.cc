@@ -276,7 +276,7 @@ void CheckOrderedRecordsPath(const std::vector<std::string>& names, std::size_t 
   ASSERT_EQ(CountPassesOverOrderedRecords(recordedList, newNames, order), expected.passes) << at;
   NameList inPlace(names);
   const std::vector<NameList::Place> places = inPlace.takeBack(added);
-  ASSERT_EQ(OrderAfterOrderedRecords(inPlace, places, order), expected.passes) << at;
+  ASSERT_EQ(OrderAfterOrderedRecords(inPlace, places, order).passes, expected.passes) << at;
   ASSERT_EQ(Strings(inPlace), expected.ordered) << at;
 }
 
@@ -366,7 +366,7 @@ TEST(NeighbourSortLarge, ReversedNewNamesAtTheEndOfALongList) {
 
   NameList inPlace(names);
   const std::vector<NameList::Place> places = inPlace.takeBack(150);
-  EXPECT_EQ(OrderAfterOrderedRecords(inPlace, places, SortOrder::Alphabetical), 150);
+  EXPECT_EQ(OrderAfterOrderedRecords(inPlace, places, SortOrder::Alphabetical).passes, 150);
   EXPECT_EQ(Strings(inPlace), NamesAt(names, sorted.order));
 }
 
