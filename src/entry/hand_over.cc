@@ -24,7 +24,9 @@ void ExtensionPass(Services& services, const Settings& settings, RecordList& rec
   session.runningNewCount = 0;
   console.printText("");
   console.printText(std::string("Reading ") + kExtenFileName);
-  if (LoadListFile(services, settings, records, kExtenFileName) == LoadOutcome::Refused) return;
+  if (LoadListFileToMerge(services, settings, records, kExtenFileName) == LoadOutcome::Refused) {
+    return;
+  }
   const long onDisk = records.count();
   const long carried = session.carriedCount;
   if (!AppendTempFile(services, records, carried)) {

@@ -14,10 +14,12 @@
 #include <optional>
 #include <string_view>
 
+#include "base/ascii_text.h"
 #include "base/field_rules.h"
 #include "base/host_error.h"
 #include "base/number_format.h"
 #include "base/version.h"
+#include "store/neighbour_sort.h"
 #include "store/plain_lines.h"
 
 namespace fl {
@@ -62,17 +64,17 @@ class ListFileReader {
   }
 
   // Reads count names, which follow the count line: the plain lines as they
-  // stand, then, from the first line that is not plain, every field through
-  // the rules. A name that would go beyond the room raises 9, as storing past
-  // the end of the list did.
-  void names(double count, long room) {
+  // stand (noting how they stand in the order given), then, from the first line
+  // that is not plain, every field through the rules. A name that would go
+  // beyond the room raises 9, as storing past the end of the list did.
+  void names(double count, long room, std::optional<SortOrder> order) {
     const std::string& text = names_.text();
     const std::size_t wanted =
         static_cast<std::size_t>(std::min(count, static_cast<double>(std::max(room, 0L))));
     try {
       std::size_t next = plainLineAfterField();
       if (next != std::string::npos) {
-        next = TakePlainLines(names_, next, wanted);
+        next = TakePlainLines(names_, next, wanted, order);
         if (names_.size() < wanted) {
           from_ = next;
           scanner_ = FieldScanner(std::string_view(text).substr(from_));
@@ -105,6 +107,12 @@ class ListFileReader {
   std::size_t from_ = 0;  // where the text the scanner cuts begins in the names' text
   FieldSpan last_;        // the last field read, in the scanner's text
 };
+
+// The order a list file keeps its names in.
+SortOrder OrderOfListFile(const std::string& fileName) {
+  return SameIgnoringCase(fileName, kExtenFileName) ? SortOrder::ByExtension
+                                                    : SortOrder::Alphabetical;
+}
 
 // Takes the file's text for the records' names: the names held before are
 // dropped first, so that two lists are never held at once.
@@ -148,13 +156,11 @@ std::optional<double> WholeRecordCount(std::string_view field) {
   return *value;
 }
 
-LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordList& records,
-                         const std::string& fileName) {
-  return LoadListFile(services, settings, records, fileName, ShowOverCapacity);
-}
+namespace {
 
-LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordList& records,
-                         const std::string& fileName, OverCapacityScreen overCapacity) {
+LoadOutcome Load(Services& services, const Settings& settings, RecordList& records,
+                 const std::string& fileName, OverCapacityScreen overCapacity,
+                 std::optional<SortOrder> noteOrder) {
   Console& console = services.console;
   ReadIntoRecords(services.files, fileName, records);
   ListFileReader reader(records.names);
@@ -170,9 +176,26 @@ LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordLis
     overCapacity(console, fileName, count, settings.maxRecords);
     return LoadOutcome::Refused;
   }
-  reader.names(count, records.room);
+  reader.names(count, records.room, noteOrder);
   records.stamp = stamp;
   return LoadOutcome::Loaded;
+}
+
+}  // namespace
+
+LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordList& records,
+                         const std::string& fileName) {
+  return Load(services, settings, records, fileName, ShowOverCapacity, std::nullopt);
+}
+
+LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordList& records,
+                         const std::string& fileName, OverCapacityScreen overCapacity) {
+  return Load(services, settings, records, fileName, overCapacity, std::nullopt);
+}
+
+LoadOutcome LoadListFileToMerge(Services& services, const Settings& settings, RecordList& records,
+                                const std::string& fileName) {
+  return Load(services, settings, records, fileName, ShowOverCapacity, OrderOfListFile(fileName));
 }
 
 void WriteListFile(HostFiles& files, const std::string& fileName, LastEntryStamp stamp,
@@ -234,7 +257,7 @@ void RereadListFile(HostFiles& files, const std::string& fileName, RecordList& r
   std::string header(reader.field());
   LastEntryStamp stamp = reader.stamp();
   double count = reader.count();
-  reader.names(count, records.room);
+  reader.names(count, records.room, std::nullopt);
   records.header = header;
   records.stamp = stamp;
 }

@@ -32,6 +32,12 @@ enum class LoadOutcome {
 LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordList& records,
                          const std::string& fileName);
 
+// As LoadListFile, noting on the way how the names stand in the order of their
+// file (alphabetical for ALPHA.FLG, by extension for EXTEN.FLG), for a merge
+// that follows to go on from. Raises what LoadListFile raises.
+LoadOutcome LoadListFileToMerge(Services& services, const Settings& settings, RecordList& records,
+                                const std::string& fileName);
+
 // Whether a first line marks a data file of this format: it begins with
 // "Fetchledger v2", whatever version digits follow.
 bool IsVersion2Header(std::string_view header);

@@ -41,6 +41,7 @@ void NameList::clear() {
   notPlain_ = 0;
   plainFrom_ = 0;
   plainTo_ = 0;
+  knownOrder_.reset();
   validStarts_ = 0;
   lastBlock_ = 0;
 }
@@ -81,6 +82,7 @@ void NameList::addBlock() {
 void NameList::appendPlainLines(std::size_t from, std::size_t to, const Place* places,
                                 std::size_t count) {
   if (count == 0) return;
+  knownOrder_.reset();
   if (plainTo_ == plainFrom_) plainFrom_ = from;
   plainTo_ = to;
   nameBytes_ += to - from - 2 * count;  // the lines without their line ends
@@ -88,7 +90,7 @@ void NameList::appendPlainLines(std::size_t from, std::size_t to, const Place* p
     if (blocks_.empty() || blocks_.back().size() == kBlockMost) addBlock();
     std::vector<Place>& block = blocks_.back();
     const std::size_t take = std::min(count, kBlockMost - block.size());
-    block.insert(block.end(), places, places + take);
+    for (std::size_t i = 0; i < take; ++i) block.push_back(places[i]);
     size_ += take;
     places += take;
     count -= take;
@@ -137,6 +139,7 @@ NameList::Place NameList::placeOf(std::size_t index) const {
 }
 
 void NameList::insert(std::size_t index, Place place) {
+  changingAt(index);
   try {
     if (blocks_.empty()) {
       blocks_.emplace_back().reserve(kBlockMost);
@@ -179,6 +182,7 @@ void NameList::insert(std::size_t index, Place place) {
 }
 
 void NameList::erase(std::size_t index) {
+  changingAt(index);
   const std::size_t block = blockOf(index);
   std::vector<Place>& names = blocks_[block];
   auto place = names.begin() + static_cast<std::ptrdiff_t>(index - starts_[block]);
@@ -196,6 +200,7 @@ void NameList::erase(std::size_t index) {
 }
 
 std::vector<NameList::Place> NameList::takeBack(std::size_t count) {
+  changingAt(size_ - std::min(count, size_));
   count = std::min(count, size_);
   std::vector<Place> taken(count);
   for (std::size_t left = count; left > 0;) {
@@ -217,6 +222,7 @@ std::vector<NameList::Place> NameList::takeBack(std::size_t count) {
 }
 
 void NameList::reorder(const std::vector<std::size_t>& order) {
+  knownOrder_.reset();
   std::vector<Place> places;
   places.reserve(size_);
   for (const std::vector<Place>& block : blocks_)

@@ -10,11 +10,23 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace fl {
+
+// The two orders of the lists: by the whole name (ALPHA.FLG), or by the
+// extension and then the whole name (EXTEN.FLG).
+enum class SortOrder { Alphabetical, ByExtension };
+
+// How the names of a list stand in an order: in it (no name sorts before the
+// one in front of it), and if so whether no two of them are equal.
+struct RecordedOrder {
+  bool inOrder = true;
+  bool withoutRepeats = true;  // meaningful only when inOrder
+};
 
 class NameList {
  public:
@@ -77,6 +89,18 @@ class NameList {
   Iterator end() const { return Iterator(this, blocks_.size(), 0); }
   // The same names in the same order.
   bool operator==(const NameList& other) const;
+
+  // What was found of the order of the first `count` names when they were
+  // taken from their file in one pass (in the order given then), kept while
+  // those names stay as they were taken (names put after them, and taken off
+  // the end again, do not change it).
+  struct KnownOrder {
+    SortOrder order;
+    RecordedOrder found;
+    std::size_t count;
+  };
+  const std::optional<KnownOrder>& knownOrder() const { return knownOrder_; }
+  void setKnownOrder(KnownOrder known) { knownOrder_ = known; }
 
   // Whether every name ever added reads back from a list file as itself,
   // written as it stands (no comma, line end or Ctrl-Z, no quote in front, no
@@ -167,6 +191,10 @@ class NameList {
   void addBlock();
   // Brings the first indices of the blocks up to date.
   void settleStarts() const;
+  // Forgets the known order when the name at index is one it covers.
+  void changingAt(std::size_t index) {
+    if (knownOrder_ && index < knownOrder_->count) knownOrder_.reset();
+  }
   void markChanged(std::size_t block) {
     if (validStarts_ > block + 1) validStarts_ = block + 1;
   }
@@ -181,6 +209,7 @@ class NameList {
   std::size_t size_ = 0;
   std::size_t nameBytes_ = 0;
   std::size_t notPlain_ = 0;
+  std::optional<KnownOrder> knownOrder_;  // dropped by every change to its names
   // The first index of each block, right for the first validStarts_ blocks;
   // and the block found last, where the next look-up usually is.
   mutable std::vector<std::size_t> starts_;

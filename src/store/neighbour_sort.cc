@@ -391,6 +391,10 @@ NeighbourSort SortByNeighbourPasses(const std::vector<std::string_view>& names,
 }
 
 RecordedOrder ExamineRecorded(const NameList& names, SortOrder order) {
+  if (const auto& known = names.knownOrder();
+      known && known->order == order && known->count == names.size()) {
+    return known->found;
+  }
   RecordedOrder result;
   auto name = names.begin();
   if (name == names.end()) return result;

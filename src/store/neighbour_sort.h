@@ -13,8 +13,6 @@
 
 namespace fl {
 
-enum class SortOrder { Alphabetical, ByExtension };
-
 // The text after the first "." of a name; empty without one or when it ends with it.
 std::string_view ExtensionOf(std::string_view name);
 // What placement compares: the first two Characters (a one-character name is
@@ -53,11 +51,9 @@ NeighbourSort SortByNeighbourPasses(const std::vector<std::string_view>& names,
 // ---- A list held in memory whose recorded names may already be in order.
 
 // How the names stand: in order (no name sorts before the one in front of it),
-// and if so whether no two of them are equal. O(n).
-struct RecordedOrder {
-  bool inOrder = true;
-  bool withoutRepeats = true;  // meaningful only when inOrder
-};
+// and if so whether no two of them are equal. O(n), or less: see below.
+// The order found when the list was taken from its file is used when the list
+// is still as taken.
 RecordedOrder ExamineRecorded(const NameList& names, SortOrder order);
 
 // How many of the names, which are in order, sort before name; and how many

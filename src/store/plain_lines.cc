@@ -1,8 +1,9 @@
 // Plain lines, 64 bytes at a time: each block of the text gives a bit mask per
-// byte that matters (line feed, carriage return, blank, quote, and the bytes
-// that stop a plain line), so that a block of short lines is checked with a
-// few mask operations and its names are taken bit by bit, without a branch
-// per byte.
+// byte that matters (line feed, carriage return, blank, quote, dot, and the
+// bytes that stop a plain line), so that a block of short lines is checked
+// with a few mask operations and its names are taken bit by bit, without a
+// branch per byte. Each name is compared with the one before it while both
+// are at hand, so that the order of a long list costs no second pass.
 #include "store/plain_lines.h"
 
 #include <bit>
@@ -24,6 +25,7 @@ struct ByteMasks {
   std::uint64_t carriageReturn = 0;
   std::uint64_t blank = 0;
   std::uint64_t quote = 0;
+  std::uint64_t dot = 0;
   std::uint64_t stop = 0;  // comma, Ctrl-Z, NUL
 };
 
@@ -34,6 +36,7 @@ ByteMasks MasksOf(const char* block) {
   const __m128i carriageReturn = _mm_set1_epi8('\r');
   const __m128i blank = _mm_set1_epi8(' ');
   const __m128i quote = _mm_set1_epi8('"');
+  const __m128i dot = _mm_set1_epi8('.');
   const __m128i comma = _mm_set1_epi8(',');
   const __m128i ctrlZ = _mm_set1_epi8('\x1a');
   const __m128i zero = _mm_setzero_si128();
@@ -47,6 +50,7 @@ ByteMasks MasksOf(const char* block) {
     masks.carriageReturn |= bits(_mm_cmpeq_epi8(bytes, carriageReturn));
     masks.blank |= bits(_mm_cmpeq_epi8(bytes, blank));
     masks.quote |= bits(_mm_cmpeq_epi8(bytes, quote));
+    masks.dot |= bits(_mm_cmpeq_epi8(bytes, dot));
     masks.stop |=
         bits(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, ctrlZ)),
                           _mm_cmpeq_epi8(bytes, zero)));
@@ -71,6 +75,9 @@ ByteMasks MasksOf(const char* block) {
       case '"':
         masks.quote |= bit;
         break;
+      case '.':
+        masks.dot |= bit;
+        break;
       case ',':
       case '\x1a':
       case '\0':
@@ -84,11 +91,97 @@ ByteMasks MasksOf(const char* block) {
 }
 #endif
 
+// The first eight bytes from p as a number that orders as the bytes do, the
+// bytes past length as zero. REQUIRES: eight bytes can be read from p.
+std::uint64_t LeadingWord(const char* p, std::size_t length) {
+  if (length == 0) return 0;
+  std::uint64_t word;
+  std::memcpy(&word, p, 8);
+  if constexpr (std::endian::native == std::endian::little) {
+    word = ((word & 0x00000000FFFFFFFFULL) << 32) | (word >> 32);
+    word = ((word & 0x0000FFFF0000FFFFULL) << 16) | ((word >> 16) & 0x0000FFFF0000FFFFULL);
+    word = ((word & 0x00FF00FF00FF00FFULL) << 8) | ((word >> 8) & 0x00FF00FF00FF00FFULL);
+  }
+  return length >= 8 ? word : word & (~std::uint64_t{0} << (64 - 8 * length));
+}
+
+// Where a name or an extension stands in the text, with its first word.
+struct Span {
+  std::size_t at = 0;
+  std::size_t length = 0;
+  std::uint64_t word = 0;
+  bool wordRead = false;  // eight bytes could be read at `at`
+};
+
+// How the names taken so far stand in the order, one name after another.
+class OrderWatch {
+ public:
+  OrderWatch(std::string_view text, SortOrder order) : text_(text), order_(order) {}
+
+  // The next name, and for the order by extension where its extension is.
+  void next(std::size_t at, std::size_t length, std::size_t extension,
+            std::size_t extensionLength) {
+    const Span name = spanOf(at, length);
+    if (!first_ && found_.inOrder) {
+      int comparison = 0;
+      if (order_ == SortOrder::ByExtension) {
+        const Span ext = spanOf(extension, extensionLength);
+        comparison = compare(previousExtension_, ext);
+        previousExtension_ = ext;
+      }
+      if (comparison == 0) comparison = compare(previous_, name);
+      if (comparison > 0) found_ = RecordedOrder{false, false};
+      if (comparison == 0) found_.withoutRepeats = false;
+    } else if (first_ && order_ == SortOrder::ByExtension) {
+      previousExtension_ = spanOf(extension, extensionLength);
+    }
+    first_ = false;
+    previous_ = name;
+  }
+  RecordedOrder found() const { return found_; }
+
+ private:
+  Span spanOf(std::size_t at, std::size_t length) const {
+    Span span{at, length, 0, at + 8 <= text_.size()};
+    if (span.wordRead) span.word = LeadingWord(text_.data() + at, length);
+    return span;
+  }
+  // Below 0, 0 or above 0 as a sorts before, with or after b: by the first
+  // words when they differ, else byte by byte.
+  int compare(const Span& a, const Span& b) const {
+    if (a.wordRead && b.wordRead) {
+      if (a.word != b.word) return a.word < b.word ? -1 : 1;
+      if (a.length <= 8 || b.length <= 8) {
+        return a.length == b.length ? 0 : (a.length < b.length ? -1 : 1);
+      }
+    }
+    return text_.substr(a.at, a.length).compare(text_.substr(b.at, b.length));
+  }
+
+  std::string_view text_;
+  SortOrder order_;
+  bool first_ = true;
+  Span previous_;
+  Span previousExtension_;
+  RecordedOrder found_;
+};
+
+// The bits from `from` up to `to` of a block (0 <= from <= to <= 64).
+std::uint64_t BitsBetween(std::size_t from, std::size_t to) {
+  const std::uint64_t below = to >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
+  return from >= 64 ? 0 : below & (~std::uint64_t{0} << from);
+}
+
 }  // namespace
 
-std::size_t TakePlainLines(NameList& names, std::size_t from, std::size_t most) {
+std::size_t TakePlainLines(NameList& names, std::size_t from, std::size_t most,
+                           std::optional<SortOrder> order) {
   const std::string_view text = names.text();
+  const bool watching = order.has_value();
+  const bool byExtension = order == SortOrder::ByExtension;
+  OrderWatch watch(text, order.value_or(SortOrder::Alphabetical));
   std::size_t lineStart = from;
+  std::size_t lineDot = std::string_view::npos;  // the first "." of the line begun
   std::size_t taken = 0;
   // What the block before says of the bytes at its last place: a line feed
   // (so a line starts at this block's first byte), a CR, a blank.
@@ -119,17 +212,35 @@ std::size_t TakePlainLines(NameList& names, std::size_t from, std::size_t most) 
     std::size_t count = 0;
     const std::size_t firstLine = lineStart;
     for (std::uint64_t ends = m.lineFeed; ends != 0 && taken + count < most; ends &= ends - 1) {
-      const std::size_t lineFeed = at + static_cast<std::size_t>(std::countr_zero(ends));
+      const std::size_t bit = static_cast<std::size_t>(std::countr_zero(ends));
+      const std::size_t lineFeed = at + bit;
+      const std::size_t length = lineFeed - 1 - lineStart;
+      std::size_t extension = lineFeed - 1;  // no "." or a last one: no extension
+      if (byExtension) {
+        if (lineDot == std::string_view::npos) {
+          const std::uint64_t dots = m.dot & BitsBetween(lineStart > at ? lineStart - at : 0, bit);
+          if (dots != 0) lineDot = at + static_cast<std::size_t>(std::countr_zero(dots));
+        }
+        if (lineDot != std::string_view::npos) extension = lineDot + 1;
+      }
+      if (watching) watch.next(lineStart, length, extension, lineFeed - 1 - extension);
       places[count++] = NameList::Place{static_cast<std::uint32_t>(lineStart),
-                                        static_cast<std::uint32_t>(lineFeed - 1 - lineStart)};
+                                        static_cast<std::uint32_t>(length)};
       lineStart = lineFeed + 1;
+      lineDot = std::string_view::npos;
     }
     names.appendPlainLines(firstLine, lineStart, places, count);
     taken += count;
+    if (byExtension && lineDot == std::string_view::npos && lineStart < at + kBlock) {
+      // The first "." of the line that goes on into the next block.
+      const std::uint64_t dots = m.dot & BitsBetween(lineStart > at ? lineStart - at : 0, kBlock);
+      if (dots != 0) lineDot = at + static_cast<std::size_t>(std::countr_zero(dots));
+    }
     lineFeedBefore = m.lineFeed >> 63;
     carriageReturnBefore = m.carriageReturn >> 63;
     blankBefore = m.blank >> 63;
   }
+  if (watching) names.setKnownOrder(NameList::KnownOrder{*order, watch.found(), names.size()});
   return lineStart;
 }
 

@@ -89,7 +89,7 @@ LoadOutcome LoadForChunk(RunState& run) {
   if (!run.loadNext) return LoadOutcome::Loaded;
   run.loadNext = false;
   LoadOutcome outcome =
-      LoadListFile(run.services, run.settings, run.records, run.currentListFile());
+      LoadListFileToMerge(run.services, run.settings, run.records, run.currentListFile());
   run.namesReadBack = NamesReadBackFromListFile(run.records.names);
   return outcome;
 }

@@ -338,6 +338,33 @@ TEST(LoadListFile, EveryFileReadsAsTheFieldRulesReadIt) {
   }
 }
 
+// A load for a merge notes how the names stand in the order of their file, so
+// that the merge need not look at every name again; other loads do not.
+TEST(LoadListFileToMerge, NotesTheOrderOfTheFileItLoads) {
+  StepOnScreen s;
+  const std::vector<std::string> byExtension = {"B", "Z.ARC", "A.ZIP", "A.ZIP"};
+  s.writeFile("EXTEN.FLG", DataFile(kStamp, byExtension));
+  s.writeFile("ALPHA.FLG", DataFile(kStamp, byExtension));
+  struct Case {
+    const char* file;
+    SortOrder order;
+    RecordedOrder found;
+  } cases[] = {
+      {"EXTEN.FLG", SortOrder::ByExtension, RecordedOrder{true, false}},
+      {"ALPHA.FLG", SortOrder::Alphabetical, RecordedOrder{false, false}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(LoadListFileToMerge(s.services(), s.settings, s.records, c.file),
+              LoadOutcome::Loaded);
+    ASSERT_TRUE(s.records.names.knownOrder().has_value()) << c.file;
+    EXPECT_EQ(s.records.names.knownOrder()->order, c.order) << c.file;
+    EXPECT_EQ(s.records.names.knownOrder()->found.inOrder, c.found.inOrder) << c.file;
+    EXPECT_EQ(s.records.names.knownOrder()->found.withoutRepeats, c.found.withoutRepeats) << c.file;
+    ASSERT_EQ(LoadListFile(s.services(), s.settings, s.records, c.file), LoadOutcome::Loaded);
+    EXPECT_FALSE(s.records.names.knownOrder().has_value()) << c.file;
+  }
+}
+
 TEST(WriteListFile, WritesTheHeaderStampCountAndNamesInPrintForm) {
   StepOnScreen s;
   RecordList records;
