@@ -9,9 +9,12 @@
 #     there are chunks (what rewriting the lists after every chunk costs);
 #   - first imports into an empty catalogue of growing sizes;
 #   - at a million names: loading the list (the display up to its first
-#     page), a whole-name search and a "*.ZIP" search beside grep -c on the
-#     same file; the peak memory of the display, the update, the search and
-#     the print run beside the bytes of the two lists.
+#     page), a whole-name search and a "*.ZIP" search beside grep -c over the
+#     names of the same file with the search's own criterion (the names that
+#     begin with the argument's first 8 characters, the match length; the
+#     names that end in ".ZIP"), as bench/filename_search_bench.sh counts
+#     them; the peak memory of the display, the update, the search and the
+#     print run beside the bytes of the two lists.
 # Times are min / median / max of RUNS runs (default 5), in seconds.
 #   bench/update_run_bench.sh [BUILD_DIR] [RUNS]   (Release build with -DFETCHLEDGER_BENCH=ON)
 set -euo pipefail
@@ -53,7 +56,8 @@ fixture() {
 fresh_copy() { rm -rf "$work/run"; cp -a "$work/$1" "$work/run"; }
 
 # The update, its display question declined for both lists, then Quit.
-update() { (cd "$work/run" && "$replay" --keys <(printf '1nn7')); }
+printf '1nn7' > "$work/update.keys"
+update() { (cd "$work/run" && "$replay" --keys "$work/update.keys"); }
 
 # The received names of the log, without their paths, upper-cased, merged
 # with the recorded names and sorted without duplicates.
@@ -130,10 +134,11 @@ echo "a catalogue of 1,000,000 names (min median max in seconds)"
 fixture big 1000000 0
 whole=$(sed -n 500004p "$work/big/ALPHA.FLG" | tr -d '\r')
 cr=$'\r'
-program_keys() { (cd "$work/big" && "$replay" --keys <(printf '%s' "$1")); }
-grep_count() { grep -a -c "$@" "$work/big/ALPHA.FLG"; }
+program_keys() { (cd "$work/big" && "$replay" --keys "$1"); }
+grep_count() { tail -n +5 "$work/big/ALPHA.FLG" | grep -a -c "$1"; }
+prefix=$(printf '%s' "${whole:0:8}" | sed 's/[.]/\\./g')
 search_case() {
-  local label=$1 keys=$2; shift 2
+  local label=$1 keys=$work/search.keys; printf '%s' "$2" > "$keys"; shift 2
   : > "$work/t.program"; : > "$work/t.grep"
   for ((i = 0; i < runs; i++)); do
     timed program_keys "$keys" >> "$work/t.program"
@@ -144,8 +149,8 @@ search_case() {
   printf '%-34s program %s  grep -c %s  %sx\n' "$label" "$program" "$found" \
     "$(ratio "$(median "$program")" "$(median "$found")")"
 }
-search_case "loading ALPHA.FLG (display)" "2y" -F "$whole"
-search_case "whole-name search ($whole)" "5$whole$cr" -F "$whole"
+search_case "loading ALPHA.FLG (display)" "2y" "^$prefix"
+search_case "whole-name search ($whole)" "5$whole$cr" "^$prefix"
 search_case "search *.ZIP" "5*.ZIP$cr" "\\.ZIP$cr\$"
 
 echo
@@ -155,7 +160,8 @@ printf 'peak memory at 1,000,000 names; the two lists hold %d bytes\n' "$lists"
 peak() {
   local label=$1 folder=$2 keys=$3 kilobytes
   rm -rf "$work/run"; cp -a "$work/$folder" "$work/run"
-  (cd "$work/run" && /usr/bin/time -o "$work/peak" -f '%M' "$replay" --keys <(printf '%b' "$keys") > /dev/null 2>&1) || true
+  printf '%b' "$keys" > "$work/peak.keys"
+  (cd "$work/run" && /usr/bin/time -o "$work/peak" -f '%M' "$replay" --keys "$work/peak.keys" > /dev/null 2>&1) || true
   kilobytes=$(tail -n 1 "$work/peak")
   printf '%-34s %7d KB  %sx the lists\n' "$label" "$kilobytes" "$(ratio "$((kilobytes * 1024))" "$lists")"
 }

@@ -42,12 +42,12 @@ std::vector<Match> MarkMatches(const NameList& names, const SearchPattern& patte
     const std::string_view tail = argument.substr(before + 1);
     const std::size_t shortest = head.size() + tail.size();
     std::size_t i = 0;
-    for (std::string_view name : names) {
+    names.forEach([&](std::string_view name) {
       if (name.size() >= shortest && EndsWith(name, tail) && BeginsWith(name, head)) {
         matches.push_back({i, false});
       }
       ++i;
-    }
+    });
     return matches;
   }
 
@@ -56,11 +56,11 @@ std::vector<Match> MarkMatches(const NameList& names, const SearchPattern& patte
   const std::string_view prefix =
       argument.substr(0, ComparisonLength(matchLength, argument.size()));
   std::size_t i = 0;
-  for (std::string_view name : names) {
+  names.forEach([&](std::string_view name) {
     // The argument begins with the prefix: a name equal to it does too.
     if (BeginsWith(name, prefix)) matches.push_back({i, name == argument});
     ++i;
-  }
+  });
   return matches;
 }
 

@@ -32,6 +32,10 @@ constexpr std::size_t kAcceptedHeaderLength = 14;
 // The first lines of a list file that hold its stamp are read from this many
 // bytes at its start; a file whose stamp lines run longer is read whole.
 constexpr std::size_t kStampBytes = 4096;
+// A list file is made in this much memory at a time and handed over a buffer
+// at a time: a list of a million names in a dozen writes, without a second
+// copy of it in memory.
+constexpr std::size_t kWriteBufferBytes = std::size_t{1} << 20;
 
 // The fields of a list file held by the names' text, in order: first through
 // the field rules, then, for the names, line by line where the lines are plain.
@@ -205,9 +209,9 @@ void WriteListFile(HostFiles& files, const std::string& fileName, LastEntryStamp
     head += PrintForm(number);
     head += "\r\n";
   }
-  const NameList::Text text = records.names.joined(head);
   std::unique_ptr<FileWriter> out = files.openWrite(fileName);
-  out->write(text.view());
+  records.names.writeText(head, kWriteBufferBytes,
+                          [&out](std::string_view bytes) { out->write(bytes); });
   out->commit();
 }
 

@@ -6,6 +6,7 @@
 #include "store/merge.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,9 +117,14 @@ long RemoveRepeats(Console& console, RecordList& records, MergeSession& session,
   if (!left.known) {
     removed = RemoveDuplicates(console, records.names, session.runningNewCount);
   } else if (!left.withoutRepeats) {
-    removed = left.mergedKept ? RemoveDuplicatesOf(console, records.names, std::move(left.merged),
-                                                   order, session.runningNewCount)
-                              : RemoveDuplicates(console, records.names, session.runningNewCount);
+    // Looking up each merged name costs two halvings; past a point a pass over
+    // the whole list costs less.
+    const double lookups =
+        2.0 * static_cast<double>(left.merged.size()) * std::log2(records.names.size() + 2.0);
+    removed = left.mergedKept && lookups < static_cast<double>(records.names.size())
+                  ? RemoveDuplicatesOf(console, records.names, std::move(left.merged), order,
+                                       session.runningNewCount)
+                  : RemoveDuplicates(console, records.names, session.runningNewCount);
   }
   session.lastList = MergeSession::LeftList{true, order, true, true, {}};
   return removed;

@@ -241,55 +241,63 @@ void NameList::reorder(const std::vector<std::size_t>& order) {
   settleStarts();
 }
 
-NameList::Text NameList::joined(std::string_view head) const {
+void NameList::writeText(std::string_view head, std::size_t bufferBytes,
+                         const std::function<void(std::string_view)>& write) const {
+  // No more room than the text can take.
+  bufferBytes =
+      std::max<std::size_t>(1, std::min(bufferBytes, head.size() + nameBytes_ + 4 * size_));
+  std::unique_ptr<char[]> buffer;
   try {
-    std::size_t total = head.size() + nameBytes_ + 2 * size_;
-    if (!allPlain()) {
-      total = head.size();
-      for (std::string_view name : *this) total += FieldText(name).size() + 2;
-    }
-    Text text{std::unique_ptr<char[]>(new char[total]), total};
-    char* const out = text.bytes.get();
-    std::memcpy(out, head.data(), head.size());
-    std::size_t used = head.size();
-
-    // A run of names that stand one after another in the plain lines of the
-    // text held is copied as one piece, line ends and all.
-    const char* const held = text_.data();
-    std::size_t runFrom = 0;
-    std::size_t runTo = 0;
-    for (const std::vector<Place>& block : blocks_) {
-      for (const Place place : block) {
-        if (place.at >= plainFrom_ && place.at < plainTo_) {  // never an added name
-          if (place.at != runTo) {
-            std::memcpy(out + used, held + runFrom, runTo - runFrom);
-            used += runTo - runFrom;
-            runFrom = place.at;
-          }
-          runTo = place.at + place.length + 2;
-          continue;
-        }
-        std::memcpy(out + used, held + runFrom, runTo - runFrom);
-        used += runTo - runFrom;
-        runFrom = runTo = 0;
-        const std::string_view name = nameOf(place);
-        if (allPlain() || ReadsBackAsWritten(name)) {
-          std::memcpy(out + used, name.data(), name.size());
-          used += name.size();
-        } else {
-          const std::string written = FieldText(name);
-          std::memcpy(out + used, written.data(), written.size());
-          used += written.size();
-        }
-        out[used++] = '\r';
-        out[used++] = '\n';
-      }
-    }
-    std::memcpy(out + used, held + runFrom, runTo - runFrom);
-    return text;
+    buffer.reset(new char[bufferBytes]);
   } catch (const std::bad_alloc&) {
     OutOfMemory();
   }
+  char* const out = buffer.get();
+  std::size_t used = 0;
+  auto put = [&](const char* bytes, std::size_t size) {
+    while (size > 0) {
+      const std::size_t take = std::min(size, bufferBytes - used);
+      std::memcpy(out + used, bytes, take);
+      used += take;
+      bytes += take;
+      size -= take;
+      if (used == bufferBytes) {
+        write(std::string_view(out, used));
+        used = 0;
+      }
+    }
+  };
+  put(head.data(), head.size());
+
+  // A run of names that stand one after another in the plain lines of the
+  // text held is copied as one piece, line ends and all.
+  const char* const held = text_.data();
+  std::size_t runFrom = 0;
+  std::size_t runTo = 0;
+  for (const std::vector<Place>& block : blocks_) {
+    for (const Place place : block) {
+      if (place.at >= plainFrom_ && place.at < plainTo_) {  // never an added name
+        if (place.at != runTo) {
+          put(held + runFrom, runTo - runFrom);
+          runFrom = place.at;
+        }
+        runTo = place.at + place.length + 2;
+        continue;
+      }
+      put(held + runFrom, runTo - runFrom);
+      runFrom = runTo = 0;
+      const std::string_view name = nameOf(place);
+      if (allPlain() || ReadsBackAsWritten(name)) {
+        put(name.data(), name.size());
+      } else {
+        const std::string written = FieldText(name);
+        put(written.data(), written.size());
+      }
+      put("\r\n", 2);
+    }
+  }
+  put(held + runFrom, runTo - runFrom);
+  if (used > 0) write(std::string_view(out, used));
 }
 
 }  // namespace fl

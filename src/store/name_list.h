@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -89,6 +90,14 @@ class NameList {
   Iterator end() const { return Iterator(this, blocks_.size(), 0); }
   // The same names in the same order.
   bool operator==(const NameList& other) const;
+  // Calls visit(name) for every name in list order: quicker than the
+  // iterator for a pass over a long list.
+  template <typename Visit>
+  void forEach(Visit visit) const {
+    for (const std::vector<Place>& block : blocks_) {
+      for (const Place place : block) visit(nameOf(place));
+    }
+  }
 
   // What was found of the order of the first `count` names when they were
   // taken from their file in one pass (in the order given then), kept while
@@ -164,17 +173,14 @@ class NameList {
   template <typename Before>
   std::size_t partitionPoint(Before before) const;
 
-  // The text of a list file, made in memory to be handed over in one piece.
-  struct Text {
-    std::unique_ptr<char[]> bytes;
-    std::size_t size = 0;
-    std::string_view view() const { return std::string_view(bytes.get(), size); }
-  };
-  // head, then every name as FieldText writes it, each followed by CR LF,
-  // joined in one pass. Runs of names that stand one per line in the plain
-  // lines of the text held are copied as a whole. Raises HostError 7 when
-  // memory does not suffice.
-  Text joined(std::string_view head) const;
+  // Hands the text of a list file to `write`: head, then every name as
+  // FieldText writes it, each followed by CR LF, made in one pass through one
+  // buffer of bufferBytes, each call but the last with a full buffer. Runs of
+  // names that stand one per line in the plain lines of the text held are
+  // copied as a whole. Raises what write raises, HostError 7 when memory does
+  // not suffice.
+  void writeText(std::string_view head, std::size_t bufferBytes,
+                 const std::function<void(std::string_view)>& write) const;
 
  private:
   static constexpr std::uint32_t kAdded = 0x80000000u;

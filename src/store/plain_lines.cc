@@ -30,6 +30,7 @@ struct ByteMasks {
 };
 
 #if defined(__SSE2__)
+template <bool kDots>
 ByteMasks MasksOf(const char* block) {
   ByteMasks masks;
   const __m128i lineFeed = _mm_set1_epi8('\n');
@@ -50,7 +51,7 @@ ByteMasks MasksOf(const char* block) {
     masks.carriageReturn |= bits(_mm_cmpeq_epi8(bytes, carriageReturn));
     masks.blank |= bits(_mm_cmpeq_epi8(bytes, blank));
     masks.quote |= bits(_mm_cmpeq_epi8(bytes, quote));
-    masks.dot |= bits(_mm_cmpeq_epi8(bytes, dot));
+    if constexpr (kDots) masks.dot |= bits(_mm_cmpeq_epi8(bytes, dot));
     masks.stop |=
         bits(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, ctrlZ)),
                           _mm_cmpeq_epi8(bytes, zero)));
@@ -58,6 +59,7 @@ ByteMasks MasksOf(const char* block) {
   return masks;
 }
 #else
+template <bool kDots>
 ByteMasks MasksOf(const char* block) {
   ByteMasks masks;
   for (std::size_t i = 0; i < kBlock; ++i) {
@@ -91,29 +93,34 @@ ByteMasks MasksOf(const char* block) {
 }
 #endif
 
-// The first eight bytes from p as a number that orders as the bytes do, the
-// bytes past length as zero. REQUIRES: eight bytes can be read from p.
-std::uint64_t LeadingWord(const char* p, std::size_t length) {
-  if (length == 0) return 0;
+// The first eight bytes from p as they stand in memory, the bytes past length
+// as zero. REQUIRES: eight bytes can be read from p.
+std::uint64_t RawWord(const char* p, std::size_t length) {
   std::uint64_t word;
   std::memcpy(&word, p, 8);
+  if (length >= 8) return word;
   if constexpr (std::endian::native == std::endian::little) {
-    word = ((word & 0x00000000FFFFFFFFULL) << 32) | (word >> 32);
-    word = ((word & 0x0000FFFF0000FFFFULL) << 16) | ((word >> 16) & 0x0000FFFF0000FFFFULL);
-    word = ((word & 0x00FF00FF00FF00FFULL) << 8) | ((word >> 8) & 0x00FF00FF00FF00FFULL);
+    return word & ((std::uint64_t{1} << (8 * length)) - 1);
+  } else {
+    return length == 0 ? 0 : word & (~std::uint64_t{0} << (64 - 8 * length));
   }
-  return length >= 8 ? word : word & (~std::uint64_t{0} << (64 - 8 * length));
 }
 
-// Where a name or an extension stands in the text, with its first word.
-struct Span {
-  std::size_t at = 0;
-  std::size_t length = 0;
-  std::uint64_t word = 0;
-  bool wordRead = false;  // eight bytes could be read at `at`
-};
+// Below 0 or above 0 as the bytes of a come before or after those of b, for
+// two words that differ: their first differing byte decides. A plain line
+// holds no NUL, so a zero byte past the end of the shorter one sorts first.
+int OrderOfWords(std::uint64_t a, std::uint64_t b) {
+  if constexpr (std::endian::native == std::endian::little) {
+    const int shift = std::countr_zero(a ^ b) & ~7;
+    return static_cast<std::uint8_t>(a >> shift) < static_cast<std::uint8_t>(b >> shift) ? -1 : 1;
+  } else {
+    return a < b ? -1 : 1;
+  }
+}
 
 // How the names taken so far stand in the order, one name after another.
+// The name and the extension before are kept as plain numbers, so that a name
+// costs a few register operations.
 class OrderWatch {
  public:
   OrderWatch(std::string_view text, SortOrder order) : text_(text), order_(order) {}
@@ -121,48 +128,65 @@ class OrderWatch {
   // The next name, and for the order by extension where its extension is.
   void next(std::size_t at, std::size_t length, std::size_t extension,
             std::size_t extensionLength) {
-    const Span name = spanOf(at, length);
-    if (!first_ && found_.inOrder) {
-      int comparison = 0;
-      if (order_ == SortOrder::ByExtension) {
-        const Span ext = spanOf(extension, extensionLength);
-        comparison = compare(previousExtension_, ext);
-        previousExtension_ = ext;
+    const std::uint64_t word = wordAt(at, length);
+    if (order_ == SortOrder::ByExtension) {
+      const std::uint64_t extensionWord = wordAt(extension, extensionLength);
+      if (!first_ && found_.inOrder) {
+        const int comparison =
+            compare(previousExtension_, previousExtensionLength_, previousExtensionWord_, extension,
+                    extensionLength, extensionWord);
+        if (comparison != 0) {
+          if (comparison > 0) found_ = RecordedOrder{false, false};
+          first_ = true;  // names of two extensions are not compared
+        }
       }
-      if (comparison == 0) comparison = compare(previous_, name);
+      previousExtension_ = extension;
+      previousExtensionLength_ = extensionLength;
+      previousExtensionWord_ = extensionWord;
+    }
+    if (!first_ && found_.inOrder) {
+      const int comparison = compare(previous_, previousLength_, previousWord_, at, length, word);
       if (comparison > 0) found_ = RecordedOrder{false, false};
       if (comparison == 0) found_.withoutRepeats = false;
-    } else if (first_ && order_ == SortOrder::ByExtension) {
-      previousExtension_ = spanOf(extension, extensionLength);
     }
     first_ = false;
-    previous_ = name;
+    previous_ = at;
+    previousLength_ = length;
+    previousWord_ = word;
   }
   RecordedOrder found() const { return found_; }
 
  private:
-  Span spanOf(std::size_t at, std::size_t length) const {
-    Span span{at, length, 0, at + 8 <= text_.size()};
-    if (span.wordRead) span.word = LeadingWord(text_.data() + at, length);
-    return span;
+  // The first word at `at`, or none (all ones) where eight bytes cannot be read.
+  std::uint64_t wordAt(std::size_t at, std::size_t length) const {
+    return at + 8 <= text_.size() ? RawWord(text_.data() + at, length) : kNoWord;
   }
-  // Below 0, 0 or above 0 as a sorts before, with or after b: by the first
-  // words when they differ, else byte by byte.
-  int compare(const Span& a, const Span& b) const {
-    if (a.wordRead && b.wordRead) {
-      if (a.word != b.word) return a.word < b.word ? -1 : 1;
-      if (a.length <= 8 || b.length <= 8) {
-        return a.length == b.length ? 0 : (a.length < b.length ? -1 : 1);
+  // Below 0, 0 or above 0 as the text at a sorts before, with or after the
+  // text at b: by their first words when they differ, else byte by byte.
+  int compare(std::size_t a, std::size_t aLength, std::uint64_t aWord, std::size_t b,
+              std::size_t bLength, std::uint64_t bWord) const {
+    if (aWord != kNoWord && bWord != kNoWord) {
+      if (aWord != bWord) return OrderOfWords(aWord, bWord);
+      if (aLength <= 8 || bLength <= 8) {
+        return aLength == bLength ? 0 : (aLength < bLength ? -1 : 1);
       }
     }
-    return text_.substr(a.at, a.length).compare(text_.substr(b.at, b.length));
+    return text_.substr(a, aLength).compare(text_.substr(b, bLength));
   }
+
+  // Marks a word that could not be read. A word that happens to read so only
+  // sends its comparison the long way.
+  static constexpr std::uint64_t kNoWord = ~std::uint64_t{0};
 
   std::string_view text_;
   SortOrder order_;
   bool first_ = true;
-  Span previous_;
-  Span previousExtension_;
+  std::size_t previous_ = 0;
+  std::size_t previousLength_ = 0;
+  std::uint64_t previousWord_ = 0;
+  std::size_t previousExtension_ = 0;
+  std::size_t previousExtensionLength_ = 0;
+  std::uint64_t previousExtensionWord_ = 0;
   RecordedOrder found_;
 };
 
@@ -198,7 +222,7 @@ std::size_t TakePlainLines(NameList& names, std::size_t from, std::size_t most,
       std::memcpy(padded, block, inBlock);
       block = padded;
     }
-    const ByteMasks m = MasksOf(block);
+    const ByteMasks m = byExtension ? MasksOf<true>(block) : MasksOf<false>(block);
     const std::uint64_t starts = (m.lineFeed << 1) | lineFeedBefore;
     // Every CR is followed by a LF and every LF follows a CR; no line starts
     // with a blank or a quote, none ends with a blank; no stop byte at all.

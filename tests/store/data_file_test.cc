@@ -328,7 +328,8 @@ TEST(LoadListFile, EveryFileReadsAsTheFieldRulesReadIt) {
     // Written, and read again, names that are said to read back do.
     const std::string head = "Fetchledger v2.4\r\n 930415 \r\n 103015 \r\n " +
                              std::to_string(expected.names.size()) + " \r\n";
-    const std::string written(s.records.names.joined(head).view());
+    std::string written;
+    s.records.names.writeText(head, 5, [&written](std::string_view part) { written += part; });
     std::vector<std::string> lines;
     for (const std::string& name : expected.names) lines.push_back(FieldText(name));
     EXPECT_EQ(written, DataFile(expected.stamp, lines));

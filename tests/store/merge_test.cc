@@ -324,8 +324,11 @@ TEST(AlphaMerge, DuplicatesOfTheMergedNamesAreThoseOfEveryPair) {
     static const char* kNames[] = {"A.ZIP", "B.ARC", "C", "C.ZIP", "D.EXE", "E.ARC", "F.ZIP"};
     return std::string(kNames[random() % 7]);
   };
-  for (int round = 0; round < 30; ++round) {
-    std::vector<std::string> recorded;
+  for (int round = 0; round < 40; ++round) {
+    // Short lists are freed of repeats by looking at every pair, long ones
+    // (with the same few names among many others) by the merged names.
+    std::vector<std::string> recorded =
+        round % 2 == 0 ? std::vector<std::string>() : SampleNames(3000);
     for (int n = static_cast<int>(random() % 5); n > 0; --n) recorded.push_back(name());
     std::vector<std::vector<std::string>> chunks(2 + random() % 2);
     for (auto& chunk : chunks) {

@@ -98,48 +98,61 @@ TEST(NameList, ReorderPutsEachNameWhereTheOrderSays) {
 }
 
 // The bytes of a list file, name by name as the field rules need them.
+// The text the list hands over, through a buffer of the given size.
+std::string Written(const NameList& names, const std::string& head, std::size_t buffer = 1 << 20) {
+  std::string text;
+  names.writeText(head, buffer, [&](std::string_view part) {
+    EXPECT_LE(part.size(), buffer);
+    text += part;
+  });
+  return text;
+}
+
 std::string Expected(const std::string& head, const std::vector<std::string>& names) {
   std::string text = head;
   for (const std::string& name : names) text += FieldText(name) + "\r\n";
   return text;
 }
 
-TEST(NameList, JoinedTextIsTheListFileWhereverTheNamesAreKept) {
-  // Names read from a file (some of them not plain) with names added among them.
-  const std::string file = "HEAD\r\nA.ZIP\r\nB.ZIP\r\n\"C, D\"\r\nE.ZIP\r\nF.ZIP\r\nG.ZIP\r\n";
+TEST(NameList, ItsTextIsTheListFileWhereverTheNamesAreKept) {
+  // Plain lines read as they stand, then a quoted name and more lines read
+  // through the rules, with names added among them and one taken out.
+  const std::string file = "HEAD\r\nA.ZIP\r\nB.ZIP\r\nE.ZIP\r\n\"C, D\"\r\nF.ZIP\r\nG.ZIP\r\n";
+  const NameList::Place plain[] = {{6, 5}, {13, 5}, {20, 5}};  // A.ZIP, B.ZIP, E.ZIP
   NameList names;
   names.holdText(file);
-  names.pushBackFromText(6, 5, true);    // A.ZIP
-  names.pushBackFromText(13, 5, true);   // B.ZIP
-  names.pushBackFromText(21, 4, false);  // C, D
-  names.pushBackFromText(28, 5, true);   // E.ZIP
+  names.appendPlainLines(6, 27, plain, 3);
+  names.pushBackFromText(28, 4, false);  // C, D
   names.pushBackFromText(35, 5, true);   // F.ZIP
   names.pushBackFromText(42, 5, true);   // G.ZIP
   names.pushBack(" LEADING");
   names.insert(1, names.takeBack(1).front());
   names.pushBack("AB.ARC");
-  names.insert(5, names.takeBack(1).front());
-  names.erase(6);  // F.ZIP
+  names.insert(6, names.takeBack(1).front());
+  names.erase(7);  // G.ZIP
 
-  std::vector<std::string> model = {"A.ZIP", " LEADING", "B.ZIP", "C, D",
-                                    "E.ZIP", "AB.ARC",   "G.ZIP"};
+  const std::vector<std::string> model = {"A.ZIP", " LEADING", "B.ZIP", "E.ZIP",
+                                          "C, D",  "F.ZIP",    "AB.ARC"};
   ASSERT_EQ(Strings(names), model);
   EXPECT_FALSE(names.allPlain());
-  EXPECT_EQ(names.joined("H\r\n").view(), Expected("H\r\n", model));
+  for (std::size_t buffer : {1, 3, 7, 1 << 20}) {
+    EXPECT_EQ(Written(names, "H\r\n", buffer), Expected("H\r\n", model)) << buffer;
+  }
 
-  // All plain: one copy of each run of lines as they stand in the text.
-  NameList plain;
-  plain.holdText(file);
-  plain.pushBackFromText(6, 5, true);
-  plain.pushBackFromText(13, 5, true);
-  plain.pushBack("B1.ZIP");
-  plain.insert(2, plain.takeBack(1).front());
-  plain.pushBackFromText(35, 5, true);
-  plain.pushBackFromText(42, 5, true);
-  EXPECT_TRUE(plain.allPlain());
-  EXPECT_EQ(plain.joined("H\r\n").view(),
-            Expected("H\r\n", {"A.ZIP", "B.ZIP", "B1.ZIP", "F.ZIP", "G.ZIP"}));
-  EXPECT_EQ(NameList().joined("H\r\n").view(), "H\r\n");
+  // All plain: runs of lines copied as they stand, broken where a name went
+  // in or out, through a buffer smaller than a run.
+  NameList runs;
+  runs.holdText(file);
+  runs.appendPlainLines(6, 27, plain, 3);
+  runs.pushBack("B1.ZIP");
+  runs.insert(2, runs.takeBack(1).front());
+  runs.erase(0);
+  EXPECT_TRUE(runs.allPlain());
+  EXPECT_EQ(Written(runs, "H\r\n", 5), Expected("H\r\n", {"B.ZIP", "B1.ZIP", "E.ZIP"}));
+  runs.erase(2);
+  runs.erase(0);
+  EXPECT_EQ(Written(runs, ""), "B1.ZIP\r\n");
+  EXPECT_EQ(Written(NameList(), "H\r\n"), "H\r\n");
 }
 
 TEST(NameList, ClearGivesBackEverything) {
