@@ -9,7 +9,8 @@
 # fetchledger-bench-generate (large catalogues and logs). RUNS random folders of
 # KEYS keys each (default 40 of 1500) and a fixed set of directed runs (updates
 # of one and of many chunks, a first import, back-ups, a refused back-up name,
-# the display, a manual entry, the search, the print run) are compared.
+# the display, a manual entry, the search, the print run, and the workloads of
+# the whole-run benchmark at sizes that run in seconds) are compared.
 set -euo pipefail
 
 if [ $# -lt 3 ]; then
@@ -68,11 +69,13 @@ folder_listing() {
 }
 
 differences=0
+compared=0
 compare() {  # NAME FOLDER KEYFILE
   local name=$1 folder=$2 keyfile=$3
   rm -rf "$work/a" "$work/b"
   cp -a "$folder" "$work/a"
   cp -a "$folder" "$work/b"
+  compared=$((compared + 1))
   type_all "$old" "$work/a" "$keyfile" "$work/a.frames"
   type_all "$new" "$work/b" "$keyfile" "$work/b.frames"
   folder_listing "$work/a" > "$work/a.files"
@@ -110,6 +113,15 @@ directed display 900 0 '2y        e     m7'
 directed manual-entry 900 0 '4NEW1.ZIP\rNEW2.ARJ\rAAA.TXT\r\r\ry\r\rnn7'
 directed search 900 0 '5A*\r  5\r\r5*.ZIP\r 7'
 directed print 900 0 '6a\r\r\rn\r7'
+# The workloads of bench/update_run_bench.sh, at sizes that run in seconds.
+directed update-10k 10000 50 '1yy   7'
+directed chunks-20k 20000 2000 '1nn7'
+directed first-import-10k 0 10000 '1ny    7'
+directed chunks-with-backups 3000 1500 '1n\r\r\r\rnn7' '6s/[^\r]*/YES/'
+directed display-20k 20000 0 '2y     e   m7'
+directed search-20k 20000 0 '5*.ZIP\r  5AB\r 7'
+directed print-20k 20000 0 '6a\r\r\rn\r7'
+directed manual-entry-20k 20000 0 '4NEW1.ZIP\rNEW2.ARJ\rAAA.TXT\r\r\ry\r\rnn7'
 
 "$soak" --replay "$new" --runs "$runs" --keys "$keys" --prepare "$work/soak" > /dev/null
 for keyfile in "$work"/soak/*.keys; do
@@ -117,7 +129,7 @@ for keyfile in "$work"/soak/*.keys; do
 done
 
 if [ "$differences" -gt 0 ]; then
-  echo "$differences of $((runs + 10)) runs differ." >&2
+  echo "$differences of $compared runs differ." >&2
   exit 1
 fi
-echo "$((runs + 10)) runs: every frame, exit status and file the same."
+echo "$compared runs: every frame, exit status and file the same."
