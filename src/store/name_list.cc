@@ -67,33 +67,15 @@ void NameList::holdText(std::string text) {
   text_ = std::move(text);
 }
 
-void NameList::addBlock() {
+void NameList::addBlockAt(std::size_t firstIndex) {
   try {
     const bool settled = validStarts_ == blocks_.size();
     blocks_.emplace_back().reserve(kBlockMost);
     starts_.resize(blocks_.size());
-    starts_.back() = size_;
+    starts_.back() = firstIndex;
     if (settled) validStarts_ = blocks_.size();
   } catch (const std::bad_alloc&) {
     OutOfMemory();
-  }
-}
-
-void NameList::appendPlainLines(std::size_t from, std::size_t to, const Place* places,
-                                std::size_t count) {
-  if (count == 0) return;
-  knownOrder_.reset();
-  if (plainTo_ == plainFrom_) plainFrom_ = from;
-  plainTo_ = to;
-  nameBytes_ += to - from - 2 * count;  // the lines without their line ends
-  while (count > 0) {
-    if (blocks_.empty() || blocks_.back().size() == kBlockMost) addBlock();
-    std::vector<Place>& block = blocks_.back();
-    const std::size_t take = std::min(count, kBlockMost - block.size());
-    for (std::size_t i = 0; i < take; ++i) block.push_back(places[i]);
-    size_ += take;
-    places += take;
-    count -= take;
   }
 }
 

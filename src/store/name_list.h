@@ -5,6 +5,7 @@
 // long list, or out of it, without moving the rest.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -131,7 +132,22 @@ class NameList {
   // Appends the names of the plain lines from .. to of the text held, given
   // by place: lines that end in CR LF and read back as they stand. Raises
   // HostError 7 when memory does not suffice.
-  void appendPlainLines(std::size_t from, std::size_t to, const Place* places, std::size_t count);
+  void appendPlainLines(std::size_t from, std::size_t to, const Place* places, std::size_t count) {
+    if (count == 0) return;
+    knownOrder_.reset();
+    if (plainTo_ == plainFrom_) plainFrom_ = from;
+    plainTo_ = to;
+    nameBytes_ += to - from - 2 * count;  // the lines without their line ends
+    size_ += count;
+    while (count > 0) {
+      if (blocks_.empty() || blocks_.back().size() == kBlockMost) addBlockAt(size_ - count);
+      std::vector<Place>& block = blocks_.back();
+      const std::size_t take = std::min(count, kBlockMost - block.size());
+      for (std::size_t i = 0; i < take; ++i) block.push_back(places[i]);
+      places += take;
+      count -= take;
+    }
+  }
   // Appends the name standing at start .. start + length of the text held;
   // plain says whether it reads back as written (see allPlain).
   void pushBackFromText(std::size_t start, std::size_t length, bool plain) {
@@ -193,8 +209,10 @@ class NameList {
   // The block that holds index, and the index of its first name.
   std::size_t blockOf(std::size_t index) const;
   std::size_t startOf(std::size_t block) const;
-  // Appends an empty block for names appended from the text.
-  void addBlock();
+  // Appends an empty block for names appended from the text, whose first
+  // name will have the index given.
+  void addBlockAt(std::size_t firstIndex);
+  void addBlock() { addBlockAt(size_); }
   // Brings the first indices of the blocks up to date.
   void settleStarts() const;
   // Forgets the known order when the name at index is one it covers.
