@@ -19,6 +19,27 @@ namespace {
 
 }  // namespace
 
+NameList::Block NameList::Block::CompactAt(std::uint32_t base) {
+  Block block;
+  block.base_ = base;
+  block.lineStarts_.reserve(kBlockMost + 1);
+  block.lineStarts_.push_back(0);
+  return block;
+}
+
+std::vector<NameList::Place>& NameList::Block::places() {
+  if (compact()) {
+    std::vector<Place> places;
+    places.reserve(kBlockMost);
+    for (std::size_t i = 0; i + 1 < lineStarts_.size(); ++i) places.push_back((*this)[i]);
+    places_ = std::move(places);
+    std::vector<std::uint16_t>().swap(lineStarts_);
+  } else if (places_.capacity() == 0) {
+    places_.reserve(kBlockMost);
+  }
+  return places_;
+}
+
 NameList::NameList(const std::vector<std::string>& names) {
   for (const std::string& name : names) pushBack(name);
 }
@@ -34,7 +55,7 @@ bool NameList::operator==(const NameList& other) const {
 void NameList::clear() {
   std::string().swap(text_);
   std::string().swap(added_);
-  std::vector<std::vector<Place>>().swap(blocks_);
+  std::vector<Block>().swap(blocks_);
   std::vector<std::size_t>().swap(starts_);
   size_ = 0;
   nameBytes_ = 0;
@@ -67,12 +88,24 @@ void NameList::holdText(std::string text) {
   text_ = std::move(text);
 }
 
-void NameList::addBlockAt(std::size_t firstIndex) {
+void NameList::addBlock() {
   try {
     const bool settled = validStarts_ == blocks_.size();
-    blocks_.emplace_back().reserve(kBlockMost);
+    blocks_.emplace_back();
     starts_.resize(blocks_.size());
-    starts_.back() = firstIndex;
+    starts_.back() = size_;
+    if (settled) validStarts_ = blocks_.size();
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
+  }
+}
+
+void NameList::addCompactBlock(std::uint32_t base) {
+  try {
+    const bool settled = validStarts_ == blocks_.size();
+    blocks_.push_back(Block::CompactAt(base));
+    starts_.resize(blocks_.size());
+    starts_.back() = size_;
     if (settled) validStarts_ = blocks_.size();
   } catch (const std::bad_alloc&) {
     OutOfMemory();
@@ -124,7 +157,7 @@ void NameList::insert(std::size_t index, Place place) {
   changingAt(index);
   try {
     if (blocks_.empty()) {
-      blocks_.emplace_back().reserve(kBlockMost);
+      blocks_.emplace_back();
       validStarts_ = 0;
     }
     std::size_t block;
@@ -140,11 +173,10 @@ void NameList::insert(std::size_t index, Place place) {
       // A full block splits in two halves; the name goes into the one that
       // holds its place. The start of the second half is not known yet.
       markChanged(block);
-      std::vector<Place>& full = blocks_[block];
-      std::vector<Place> second;
-      second.reserve(kBlockMost);
+      std::vector<Place>& full = blocks_[block].places();
+      Block second;
       const std::size_t half = kBlockMost / 2;
-      second.assign(full.begin() + static_cast<std::ptrdiff_t>(half), full.end());
+      second.places().assign(full.begin() + static_cast<std::ptrdiff_t>(half), full.end());
       full.resize(half);
       blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(second));
       if (offset > half) {
@@ -152,7 +184,7 @@ void NameList::insert(std::size_t index, Place place) {
         offset -= half;
       }
     }
-    std::vector<Place>& target = blocks_[block];
+    std::vector<Place>& target = blocks_[block].places();
     target.insert(target.begin() + static_cast<std::ptrdiff_t>(offset), place);
     ++size_;
     nameBytes_ += place.length;
@@ -166,7 +198,7 @@ void NameList::insert(std::size_t index, Place place) {
 void NameList::erase(std::size_t index) {
   changingAt(index);
   const std::size_t block = blockOf(index);
-  std::vector<Place>& names = blocks_[block];
+  std::vector<Place>& names = blocks_[block].places();
   auto place = names.begin() + static_cast<std::ptrdiff_t>(index - starts_[block]);
   nameBytes_ -= place->length;
   names.erase(place);
@@ -186,7 +218,7 @@ std::vector<NameList::Place> NameList::takeBack(std::size_t count) {
   count = std::min(count, size_);
   std::vector<Place> taken(count);
   for (std::size_t left = count; left > 0;) {
-    std::vector<Place>& last = blocks_.back();
+    std::vector<Place>& last = blocks_.back().places();
     const std::size_t take = std::min(left, last.size());
     std::copy(last.end() - static_cast<std::ptrdiff_t>(take), last.end(),
               taken.begin() + static_cast<std::ptrdiff_t>(left - take));
@@ -207,14 +239,14 @@ void NameList::reorder(const std::vector<std::size_t>& order) {
   knownOrder_.reset();
   std::vector<Place> places;
   places.reserve(size_);
-  for (const std::vector<Place>& block : blocks_)
-    places.insert(places.end(), block.begin(), block.end());
-  std::vector<std::vector<Place>> blocks;
+  for (const Block& block : blocks_) {
+    for (std::size_t i = 0; i < block.size(); ++i) places.push_back(block[i]);
+  }
+  std::vector<Block> blocks;
   blocks.reserve(blocks_.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
-    if (blocks.empty() || blocks.back().size() == kBlockMost)
-      blocks.emplace_back().reserve(kBlockMost);
-    blocks.back().push_back(places[order[i]]);
+    if (blocks.empty() || blocks.back().size() == kBlockMost) blocks.emplace_back();
+    blocks.back().places().push_back(places[order[i]]);
   }
   blocks_ = std::move(blocks);
   starts_.clear();
@@ -256,8 +288,18 @@ void NameList::writeText(std::string_view head, std::size_t bufferBytes,
   const char* const held = text_.data();
   std::size_t runFrom = 0;
   std::size_t runTo = 0;
-  for (const std::vector<Place>& block : blocks_) {
-    for (const Place place : block) {
+  for (const Block& block : blocks_) {
+    if (block.compact()) {
+      // Consecutive plain lines: a run by themselves.
+      if (block.linesFrom() != runTo) {
+        put(held + runFrom, runTo - runFrom);
+        runFrom = block.linesFrom();
+      }
+      runTo = block.linesTo();
+      continue;
+    }
+    for (std::size_t i = 0, count = block.size(); i < count; ++i) {
+      const Place place = block[i];
       if (place.at >= plainFrom_ && place.at < plainTo_) {  // never an added name
         if (place.at != runTo) {
           put(held + runFrom, runTo - runFrom);

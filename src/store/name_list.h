@@ -39,6 +39,49 @@ class NameList {
     std::uint32_t length;
   };
 
+  // A block of names: places given one by one, or, compact, consecutive
+  // plain lines of the text held, two bytes a name: line i begins at base +
+  // lineStarts[i] and ends two bytes (its CR LF) before line i + 1 begins.
+  class Block {
+   public:
+    Block() = default;
+    // An empty compact block whose first line will begin at base.
+    static Block CompactAt(std::uint32_t base);
+
+    bool compact() const { return !lineStarts_.empty(); }
+    std::size_t size() const { return compact() ? lineStarts_.size() - 1 : places_.size(); }
+    Place operator[](std::size_t i) const {
+      if (!compact()) return places_[i];
+      return Place{base_ + lineStarts_[i],
+                   static_cast<std::uint32_t>(lineStarts_[i + 1] - lineStarts_[i] - 2)};
+    }
+    Place back() const { return (*this)[size() - 1]; }
+    // Where the lines of a compact block begin and end in the text.
+    std::uint32_t linesFrom() const { return base_ + lineStarts_.front(); }
+    std::uint32_t linesTo() const { return base_ + lineStarts_.back(); }
+    // Adds as many as it has room for of count consecutive plain lines, the
+    // first beginning where its last one ends; returns how many.
+    std::size_t appendLines(const Place* lines, std::size_t count) {
+      if (!compact() || lines[0].at != base_ + lineStarts_.back()) return 0;
+      const std::size_t room = std::min(count, kBlockMost - size());
+      std::size_t taken = 0;
+      for (; taken < room; ++taken) {
+        const std::uint32_t end = lines[taken].at + lines[taken].length + 2 - base_;
+        if (end > 0xFFFF) break;
+        lineStarts_.push_back(static_cast<std::uint16_t>(end));
+      }
+      return taken;
+    }
+    // The places one by one, to be changed: a compact block gives them up.
+    // Raises std::bad_alloc.
+    std::vector<Place>& places();
+
+   private:
+    std::vector<Place> places_;
+    std::uint32_t base_ = 0;
+    std::vector<std::uint16_t> lineStarts_;  // empty unless compact
+  };
+
   // The names in list order, as views that stay valid until the list changes.
   class Iterator {
    public:
@@ -95,8 +138,8 @@ class NameList {
   // iterator for a pass over a long list.
   template <typename Visit>
   void forEach(Visit visit) const {
-    for (const std::vector<Place>& block : blocks_) {
-      for (const Place place : block) visit(nameOf(place));
+    for (const Block& block : blocks_) {
+      for (std::size_t i = 0, count = block.size(); i < count; ++i) visit(nameOf(block[i]));
     }
   }
 
@@ -130,29 +173,33 @@ class NameList {
   void holdText(std::string text);
   const std::string& text() const { return text_; }
   // Appends the names of the plain lines from .. to of the text held, given
-  // by place: lines that end in CR LF and read back as they stand. Raises
-  // HostError 7 when memory does not suffice.
+  // by place: lines that end in CR LF, read back as they stand and fill from
+  // .. to. REQUIRES: the first plain lines appended, or those right after the
+  // last ones. Raises HostError 7 when memory does not suffice.
   void appendPlainLines(std::size_t from, std::size_t to, const Place* places, std::size_t count) {
     if (count == 0) return;
     knownOrder_.reset();
     if (plainTo_ == plainFrom_) plainFrom_ = from;
     plainTo_ = to;
     nameBytes_ += to - from - 2 * count;  // the lines without their line ends
-    size_ += count;
     while (count > 0) {
-      if (blocks_.empty() || blocks_.back().size() == kBlockMost) addBlockAt(size_ - count);
-      std::vector<Place>& block = blocks_.back();
-      const std::size_t take = std::min(count, kBlockMost - block.size());
-      for (std::size_t i = 0; i < take; ++i) block.push_back(places[i]);
-      places += take;
-      count -= take;
+      std::size_t taken = blocks_.empty() ? 0 : blocks_.back().appendLines(places, count);
+      if (taken == 0) {
+        addCompactBlock(places[0].at);
+        taken = blocks_.back().appendLines(places, count);
+      }
+      size_ += taken;
+      places += taken;
+      count -= taken;
     }
   }
   // Appends the name standing at start .. start + length of the text held;
   // plain says whether it reads back as written (see allPlain).
   void pushBackFromText(std::size_t start, std::size_t length, bool plain) {
-    if (blocks_.empty() || blocks_.back().size() == kBlockMost) addBlock();
-    blocks_.back().push_back(
+    if (blocks_.empty() || blocks_.back().compact() || blocks_.back().size() == kBlockMost) {
+      addBlock();
+    }
+    blocks_.back().places().push_back(
         Place{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length)});
     ++size_;
     nameBytes_ += length;
@@ -161,11 +208,6 @@ class NameList {
 
   // Where the name at index is kept; REQUIRES: index < size().
   Place placeOf(std::size_t index) const;
-  // Whether eight bytes can be read where the text begins: it lies in what
-  // the list keeps, at least eight bytes before the end.
-  bool eightBytesAt(std::string_view text) const {
-    return Within(text_, text.data()) || Within(added_, text.data());
-  }
   std::string_view nameOf(Place place) const {
     const std::string& store = (place.at & kAdded) != 0 ? added_ : text_;
     return std::string_view(store.data() + (place.at & ~kAdded), place.length);
@@ -203,16 +245,13 @@ class NameList {
   static constexpr std::size_t kLongestStore = kAdded;  // offsets must leave kAdded clear
   static constexpr std::size_t kBlockMost = 512;
 
-  static bool Within(const std::string& store, const char* at) {
-    return at >= store.data() && store.size() >= 8 && at <= store.data() + store.size() - 8;
-  }
   // The block that holds index, and the index of its first name.
   std::size_t blockOf(std::size_t index) const;
   std::size_t startOf(std::size_t block) const;
-  // Appends an empty block for names appended from the text, whose first
-  // name will have the index given.
-  void addBlockAt(std::size_t firstIndex);
-  void addBlock() { addBlockAt(size_); }
+  // Appends an empty block for names given one by one, or a compact one for
+  // lines from base on; its first name will be the next one appended.
+  void addBlock();
+  void addCompactBlock(std::uint32_t base);
   // Brings the first indices of the blocks up to date.
   void settleStarts() const;
   // Forgets the known order when the name at index is one it covers.
@@ -229,7 +268,7 @@ class NameList {
   // LF, and read back as they stand.
   std::size_t plainFrom_ = 0;
   std::size_t plainTo_ = 0;
-  std::vector<std::vector<Place>> blocks_;  // never empty blocks; at most kBlockMost each
+  std::vector<Block> blocks_;  // never empty blocks; at most kBlockMost names each
   std::size_t size_ = 0;
   std::size_t nameBytes_ = 0;
   std::size_t notPlain_ = 0;
@@ -254,7 +293,7 @@ std::size_t NameList::partitionPoint(Before before) const {
     }
   }
   if (low == blocks_.size()) return size_;
-  const std::vector<Place>& block = blocks_[low];
+  const Block& block = blocks_[low];
   std::size_t first = 0;
   std::size_t last = block.size();
   while (first < last) {

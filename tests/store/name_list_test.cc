@@ -12,6 +12,7 @@
 
 #include "base/field_rules.h"
 #include "base/host_error.h"
+#include "store/plain_lines.h"
 
 namespace fl {
 namespace {
@@ -21,6 +22,16 @@ std::vector<std::string> Strings(const NameList& names) {
 }
 
 std::string NameNumber(int n) { return "N" + std::to_string(100000 + n); }
+
+// The text the list hands over, through a buffer of the given size.
+std::string Written(const NameList& names, const std::string& head, std::size_t buffer = 1 << 20) {
+  std::string text;
+  names.writeText(head, buffer, [&](std::string_view part) {
+    EXPECT_LE(part.size(), buffer);
+    text += part;
+  });
+  return text;
+}
 
 // Every index read alone, in order and backwards, as the iterator gives it.
 void ExpectSame(const NameList& names, const std::vector<std::string>& model,
@@ -71,6 +82,62 @@ TEST(NameList, RandomEditsMatchAPlainVector) {
   ExpectSame(names, model, "the end");
 }
 
+// A list taken from a file keeps its lines two bytes a name until a change
+// reaches them; the same random edits must find the same names, and the text
+// written must be the lines as they stand around the changes.
+TEST(NameList, RandomEditsOfAListTakenFromItsFileMatchAPlainVector) {
+  std::mt19937 random(12);
+  std::vector<std::string> model;
+  std::string file = "HEAD\r\n";
+  for (int n = 0; n < 3000; ++n) {
+    // Some lines long enough that a block's lines pass 64 KB.
+    const std::size_t length = random() % 10 == 0 ? 200 + random() % 300 : 1 + random() % 12;
+    model.push_back(NameNumber(n) + std::string(length, 'X'));
+    file += model.back() + "\r\n";
+  }
+  NameList names;
+  names.holdText(file);
+  ASSERT_EQ(TakePlainLines(names, 6, model.size()), file.size());
+  ExpectSame(names, model, "taken");
+  EXPECT_EQ(Written(names, "HEAD\r\n", 4096), file);
+
+  int next = 5000;
+  for (int step = 0; step < 3000; ++step) {
+    const int what = static_cast<int>(random() % 8);
+    if (what < 3) {
+      std::size_t at = random() % (model.size() + 1);
+      names.pushBack(NameNumber(next));
+      names.insert(at, names.takeBack(1).front());
+      model.insert(model.begin() + static_cast<long>(at), NameNumber(next++));
+    } else if (what < 5 && !model.empty()) {
+      std::size_t at = random() % model.size();
+      names.erase(at);
+      model.erase(model.begin() + static_cast<long>(at));
+    } else if (what < 6) {
+      std::size_t count = std::min<std::size_t>(model.size(), random() % 20);
+      std::vector<NameList::Place> places = names.takeBack(count);
+      std::vector<std::string> taken(model.end() - static_cast<long>(count), model.end());
+      model.resize(model.size() - count);
+      for (std::size_t i = count; i-- > 0;) {
+        std::size_t at = random() % (model.size() + 1);
+        names.insert(at, places[i]);
+        model.insert(model.begin() + static_cast<long>(at), taken[i]);
+      }
+    } else if (!model.empty()) {
+      std::size_t at = random() % model.size();
+      ASSERT_EQ(names[at], model[at]) << "step " << step;
+      const std::string& sought = model[at];
+      // Halving over a sorted stretch is not asked here; the place is.
+      ASSERT_EQ(names.nameOf(names.placeOf(at)), sought);
+    }
+    if (step % 300 == 0) ExpectSame(names, model, "step " + std::to_string(step));
+  }
+  ExpectSame(names, model, "the end");
+  std::string expected = "HEAD\r\n";
+  for (const std::string& name : model) expected += name + "\r\n";
+  EXPECT_EQ(Written(names, "HEAD\r\n", 4096), expected);
+}
+
 TEST(NameList, HalvingFindsWhereANameBelongsOverManyBlocks) {
   std::vector<std::string> model;
   for (int n = 0; n < 5000; n += 2) model.push_back(NameNumber(n));
@@ -98,16 +165,6 @@ TEST(NameList, ReorderPutsEachNameWhereTheOrderSays) {
 }
 
 // The bytes of a list file, name by name as the field rules need them.
-// The text the list hands over, through a buffer of the given size.
-std::string Written(const NameList& names, const std::string& head, std::size_t buffer = 1 << 20) {
-  std::string text;
-  names.writeText(head, buffer, [&](std::string_view part) {
-    EXPECT_LE(part.size(), buffer);
-    text += part;
-  });
-  return text;
-}
-
 std::string Expected(const std::string& head, const std::vector<std::string>& names) {
   std::string text = head;
   for (const std::string& name : names) text += FieldText(name) + "\r\n";
