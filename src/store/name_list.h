@@ -230,6 +230,19 @@ class NameList {
   // of every name that is not. Found by halving, over the blocks first.
   template <typename Before>
   std::size_t partitionPoint(Before before) const;
+  // The same over the names from .. to - 1 (to when every one is `before`).
+  template <typename Before>
+  std::size_t partitionPoint(std::size_t from, std::size_t to, Before before) const {
+    while (from < to) {
+      const std::size_t middle = from + (to - from) / 2;
+      if (before(nameOf(placeOf(middle)))) {
+        from = middle + 1;
+      } else {
+        to = middle;
+      }
+    }
+    return from;
+  }
 
   // Hands the text of a list file to `write`: head, then every name as
   // FieldText writes it, each followed by CR LF, made in one pass through one

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <numeric>
 #include <set>
+#include <unordered_map>
 
 namespace fl {
 namespace {
@@ -38,15 +39,43 @@ struct RecordedPrefix {
   std::string_view operator[](std::size_t index) const { return names[index]; }
 };
 
-// The first of the recorded slots from .. to - 1 whose key is not smaller than
-// key (to when there is none). The keys of the recorded names ascend, so it is
-// the first of all such slots, held to the range.
-std::size_t FirstKeyNotBelow(const NameList& recorded, std::string_view key, std::size_t from,
-                             std::size_t to, SortOrder order) {
-  std::size_t found = recorded.partitionPoint(
-      [&](std::string_view name) { return PlacementKey(name, order) < key; });
-  return std::clamp(found, from, to);
-}
+// Where the keys of recorded names in order begin and end, each found once by
+// halving for all the new names of a chunk (by extension only a few keys are
+// met again and again).
+class KeyBounds {
+ public:
+  KeyBounds(const NameList& recorded, SortOrder order) : recorded_(recorded), order_(order) {}
+
+  // The first recorded name whose key is not below key, held to from .. to
+  // (the keys of the recorded names ascend, so it is the first of all such
+  // names, held there).
+  std::size_t notBelow(std::string_view key, std::size_t from, std::size_t to) {
+    return std::clamp(notBelow(key), from, to);
+  }
+  std::size_t notBelow(std::string_view key) {
+    auto [known, added] = notBelow_.try_emplace(key, 0);
+    if (added) {
+      known->second = recorded_.partitionPoint(
+          [&](std::string_view name) { return PlacementKey(name, order_) < key; });
+    }
+    return known->second;
+  }
+  // The first recorded name whose key is above key.
+  std::size_t above(std::string_view key) {
+    auto [known, added] = above_.try_emplace(key, 0);
+    if (added) {
+      known->second = recorded_.partitionPoint(
+          [&](std::string_view name) { return !(key < PlacementKey(name, order_)); });
+    }
+    return known->second;
+  }
+
+ private:
+  const NameList& recorded_;
+  SortOrder order_;
+  std::unordered_map<std::string_view, std::size_t> notBelow_;
+  std::unordered_map<std::string_view, std::size_t> above_;
+};
 
 bool KeysAscending(const std::vector<std::string_view>& names, std::size_t recorded,
                    SortOrder order) {
@@ -167,21 +196,20 @@ struct PlacedNewName {
 // the new names in the order they stand, each with the recorded names before it.
 std::vector<PlacedNewName> PlaceAmongOrderedRecords(const NameList& recorded,
                                                     const std::vector<std::string_view>& added,
-                                                    SortOrder order) {
+                                                    SortOrder order, KeyBounds& bounds) {
   const std::size_t recordedCount = recorded.size();
   OrderedPlacement walk = PlaceOverOrderedRecords(recorded, added, order);
   std::vector<PlacedNewName> result;
   result.reserve(added.size());
   // A new name stands before the recorded names of its key or a greater one.
   for (const WindowEntry& entry : walk.placed) {
-    result.push_back({entry.index - recordedCount,
-                      FirstKeyNotBelow(recorded, entry.key, 0, walk.recordedLeft, order)});
+    result.push_back(
+        {entry.index - recordedCount, bounds.notBelow(entry.key, 0, walk.recordedLeft)});
   }
   for (auto entry = walk.leftRange.rbegin(); entry != walk.leftRange.rend(); ++entry) {
     if (entry->sequence >= 0) continue;  // a recorded name
-    result.push_back(
-        {entry->index - recordedCount,
-         FirstKeyNotBelow(recorded, entry->key, walk.recordedLeft, recordedCount, order)});
+    result.push_back({entry->index - recordedCount,
+                      bounds.notBelow(entry->key, walk.recordedLeft, recordedCount)});
   }
   for (std::size_t index : walk.noSlot) result.push_back({index - recordedCount, recordedCount});
   return result;
@@ -218,19 +246,41 @@ struct Located {
 };
 
 std::vector<Located> LocateAdded(const NameList& recorded,
-                                 const std::vector<std::string_view>& added, SortOrder order) {
+                                 const std::vector<std::string_view>& added, SortOrder order,
+                                 KeyBounds& bounds) {
   std::vector<Located> located;
   located.reserve(added.size());
   for (std::string_view name : added) {
-    const SoughtName sought(name, order);
-    const std::size_t before =
-        recorded.partitionPoint([&](std::string_view other) { return sought.after(other); });
+    std::size_t before;
+    if (order == SortOrder::ByExtension) {
+      // Among the names of its extension, all of which have it, by the whole
+      // name alone.
+      const std::string_view extension = ExtensionOf(name);
+      before = recorded.partitionPoint(bounds.notBelow(extension), bounds.above(extension),
+                                       [&](std::string_view other) { return other < name; });
+    } else {
+      before = recorded.partitionPoint([&](std::string_view other) { return other < name; });
+    }
     // Equal names are equal text and stand together, almost never more than one.
     std::size_t notAfter = before;
     while (notAfter < recorded.size() && recorded[notAfter] == name) ++notAfter;
     located.push_back({before, notAfter});
   }
   return located;
+}
+
+// The added names in the order a stable sort leaves them, with what
+// LocateAdded found: recorded names before one name and not before another
+// already decide between them, the names alone only when those are equal.
+std::vector<std::size_t> SortedByPlace(const std::vector<std::string_view>& added,
+                                       const std::vector<Located>& located, SortOrder order) {
+  std::vector<std::size_t> sorted(added.size());
+  std::iota(sorted.begin(), sorted.end(), std::size_t{0});
+  std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) {
+    if (located[a].before != located[b].before) return located[a].before < located[b].before;
+    return SortsBefore(added[a], added[b], order);
+  });
+  return sorted;
 }
 
 // A change of the count of new names standing before a recorded slot: from
@@ -288,9 +338,9 @@ std::vector<std::size_t> StableOrder(const std::vector<std::string_view>& names,
 // and StableOrder give for the added names.
 long CountPasses(const NameList& recorded, const std::vector<std::string_view>& added,
                  const std::vector<Located>& located, const std::vector<std::size_t>& sorted,
-                 SortOrder order) {
+                 SortOrder order, KeyBounds& bounds) {
   const std::size_t newCount = added.size();
-  std::vector<PlacedNewName> placed = PlaceAmongOrderedRecords(recorded, added, order);
+  std::vector<PlacedNewName> placed = PlaceAmongOrderedRecords(recorded, added, order, bounds);
 
   // The new names ranked among themselves, equal names sharing a rank.
   std::vector<std::size_t> rankOf(newCount, 0);
@@ -434,8 +484,9 @@ bool IsRecorded(const NameList& names, std::string_view name, SortOrder order) {
 
 long CountPassesOverOrderedRecords(const NameList& recorded,
                                    const std::vector<std::string_view>& added, SortOrder order) {
-  return CountPasses(recorded, added, LocateAdded(recorded, added, order),
-                     StableOrder(added, order), order);
+  KeyBounds bounds(recorded, order);
+  const std::vector<Located> located = LocateAdded(recorded, added, order, bounds);
+  return CountPasses(recorded, added, located, SortedByPlace(added, located, order), order, bounds);
 }
 
 OrderedMerge OrderAfterOrderedRecords(NameList& recorded, const std::vector<NameList::Place>& added,
@@ -443,10 +494,11 @@ OrderedMerge OrderAfterOrderedRecords(NameList& recorded, const std::vector<Name
   std::vector<std::string_view> names;
   names.reserve(added.size());
   for (NameList::Place place : added) names.push_back(recorded.nameOf(place));
-  const std::vector<Located> located = LocateAdded(recorded, names, order);
-  const std::vector<std::size_t> sorted = StableOrder(names, order);
+  KeyBounds bounds(recorded, order);
+  const std::vector<Located> located = LocateAdded(recorded, names, order, bounds);
+  const std::vector<std::size_t> sorted = SortedByPlace(names, located, order);
   OrderedMerge merge;
-  merge.passes = CountPasses(recorded, names, located, sorted, order);
+  merge.passes = CountPasses(recorded, names, located, sorted, order, bounds);
   for (const Located& place : located) {
     if (place.notAfter > place.before) ++merge.alreadyRecorded;
   }
