@@ -61,9 +61,9 @@ LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordLis
 // Replaces the file with the header "Fetchledger v2.4", the stamp, the count
 // and the names, one per line as they are; a name with a comma or blanks at
 // its edges (only a converted old file holds such names) is written between
-// double quotes so that it reads back whole. The file is made in memory and
-// handed over in one piece. Raises 61 on a full disk (the old file stays
-// whole), 7 when memory does not suffice.
+// double quotes so that it reads back whole. The file is made in one pass,
+// a megabyte at a time. Raises 61 on a full disk (the old file stays whole), 7
+// when memory does not suffice.
 void WriteListFile(HostFiles& files, const std::string& fileName, LastEntryStamp stamp,
                    const RecordList& records);
 

@@ -1,6 +1,7 @@
 // The bookkeeping of the name list: which block holds an index, blocks that
-// split when they fill and go when they empty, and the one pass that joins the
-// names into the text of their list file.
+// split when they fill and go when they empty, compact blocks that give up
+// their lines when a change reaches them, and the one pass that writes the
+// names as the text of their list file.
 #include "store/name_list.h"
 
 #include <algorithm>
