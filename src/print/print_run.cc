@@ -75,6 +75,7 @@ void PrintRun(Services& services, const Settings& settings, RecordList& records)
   }
   services.run(std::string("copy ") + files.reportInCommands + " " + files.backupInCommands);
   WriteReportFile(services, files, *choices, records);
+  records.names.clear();  // not needed any more: its memory goes back before the copies
 
   services.console.printText("");
   services.console.printText("");
