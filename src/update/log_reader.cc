@@ -7,7 +7,6 @@
 #include "update/log_reader.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "update/log_line.h"
 
@@ -33,11 +32,10 @@ constexpr std::size_t kMostRoomKept = 4096;
 // already. A walk that leaves the old lines never comes back to them: those
 // not kept are emptied lines from then on.
 //
-// Lines are numbered from the first old line on (so line i stands at
-// buffer[i]); the chunk's lines are first_ .. first_ + count_ - 1, and every
-// old line from there to nextOld_ is kept or passed: a line goes into its
-// slot in place, or (after an old line dropped in between) by a swap with an
-// old line passed.
+// Lines are numbered from the first old line on (line i stands at buffer[i]);
+// the chunk's lines are first_ .. first_ + count_ - 1. Every old line from the
+// chunk's first on is kept where it stands until the walk leaves the old
+// lines, so the chunk's lines follow each other in the ring.
 class ChunkFiller {
  public:
   ChunkFiller(Console& console, UsageLog& log, long bufferLines)
@@ -99,7 +97,7 @@ class ChunkFiller {
         passOldLine();
       } else if (IsNewer(passedAfter_.carried, stamp)) {
         // A dropped fragment opens the chunk: its text is in the file only.
-        readOnFrom(passedAfter_);
+        leaveOldLines();
         return true;
       } else {
         field_ = oldField(nextOld_);
@@ -127,7 +125,7 @@ class ChunkFiller {
         keepOldLine();
         return;
       }
-      readOnFrom(passedAfter_);
+      leaveOldLines();
     }
     readLine(newLine());
   }
@@ -143,9 +141,10 @@ class ChunkFiller {
         // Fragments the chunk before dropped.
         for (; field_ < oldField(nextOld_); ++field_) dot();
       } else if (buffer_[nextOld_].text.size() < kShortestKept && !atLastField()) {
-        // Kept only as the first line of the chunk before.
-        dot();
-        passOldLine();
+        // Only the first line of a chunk can be so short, and no chunk goes
+        // on over the first line of the chunk before; should one do so, the
+        // file drops the line as it drops any other.
+        leaveOldLines();
       } else {
         keepOldLine();
       }
@@ -200,30 +199,28 @@ class ChunkFiller {
     field_ = passedAfter_.field;
     if (++nextOld_ == old_) leaveOldLines();
   }
-  // Keeps the old line it stands at as the chunk's next line.
+  // Keeps the old line it stands at, where it stands, as the chunk's next
+  // line.
   void keepOldLine() {
     if (count_ == 0) first_ = nextOld_;
-    const std::size_t slot = first_ + count_;
-    if (slot != nextOld_) std::swap(buffer_[slot], buffer_[nextOld_]);
     ++count_;
-    passedAfter_ = buffer_[slot].after;
-    field_ = passedAfter_.field;
-    if (++nextOld_ == old_) leaveOldLines();
+    passOldLine();
   }
-  // Behind the last old line the file takes over.
+  // From the field it stands at on, the file is read: from behind the old line
+  // passed last (or from where the log finds the field when none was), read
+  // on over the fragments between.
   void leaveOldLines() {
     inFile_ = true;
+    if (nextOld_ == 0) {
+      log_.seekField(field_);
+      return;
+    }
     log_.seek(passedAfter_);
-  }
-  // Reads the file from a place behind an old line up to the field it stands at.
-  void readOnFrom(const UsageLog::Place& place) {
-    inFile_ = true;
-    log_.seek(place);
     while (log_.position() < field_ && !log_.atEnd()) log_.next(UsageLog::kLeadingBytes);
   }
 
   // The next slot, for a line of the file: the string of an old line passed
-  // (or of one the file took over from), whose room is used again.
+  // or left behind, whose room is used again.
   UsageLog::HeldLine& newLine() {
     if (count_ == 0) first_ = nextOld_;
     UsageLog::HeldLine& line = buffer_[first_ + count_++];
