@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/add_option.h"
 #include "app/command_line.h"
 #include "app/curses_terminal.h"
 #include "app/exit_status.h"
@@ -20,6 +21,7 @@
 #include "app/script_text.h"
 #include "app/search_option.h"
 #include "app/terminal_locale.h"
+#include "app/update_option.h"
 #include "base/version.h"
 #include "console/clock.h"
 #include "console/console.h"
@@ -83,10 +85,13 @@ int RunScripted(const fl::CommandLine& line) {
       return fl::SearchOption(line, place);
     case fl::Action::Print:
       return fl::PrintOption(line, place);
+    case fl::Action::Update:
+      return fl::UpdateOption(line, place);
+    case fl::Action::Add:
+      return fl::AddOption(line, place);
     default:
       break;
   }
-  std::fprintf(stderr, "fetchledger: this option is not available yet\n");
   return fl::kStatusWrongOption;
 }
 

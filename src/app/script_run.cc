@@ -9,6 +9,7 @@
 #include "app/error_words.h"
 #include "app/exit_status.h"
 #include "app/script_text.h"
+#include "base/ascii_text.h"
 #include "base/number_format.h"
 #include "base/version.h"
 #include "menu/list_sizing.h"
@@ -73,7 +74,14 @@ int ScriptRun::guard(const std::function<int()>& work) {
     complain("the work stopped at a question for the user: " + text);
     return kStatusUserNeeded;
   } catch (const HostError& error) {
-    complain(FailureLine(files_.concerned(), error.code()));
+    std::string line = FailureLine(files_.concerned(), error.code());
+    // A folder that is not a catalogue's: the newcomer's usual first step.
+    if (IsMissingFile(error.code()) && SameIgnoringCase(files_.concerned(), kSettingsFileName)) {
+      line +=
+          " (start in the folder that holds your catalogue, or prepare this one with "
+          "fetchledger --init)";
+    }
+    complain(line);
     return kStatusFileError;
   } catch (const std::bad_alloc&) {
     complain(ErrorWords(ErrorCode::kOutOfMemory));

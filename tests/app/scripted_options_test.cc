@@ -20,6 +20,7 @@
 #include "console/clock.h"
 #include "host/host_files.h"
 #include "support/app_fixture.h"
+#include "support/log_fixture.h"
 #include "support/scenario.h"
 
 namespace fl::test {
@@ -138,7 +139,8 @@ TEST(ScriptedOptions, OptionLinesTheirOutputAndStatus) {
        {.files = {{"SETUP.FLG", ""}}},
        "",
        kStatusFileError,
-       "fetchledger: SETUP.FLG: file not found\n"},
+       "fetchledger: SETUP.FLG: file not found (start in the folder that holds your catalogue, "
+       "or prepare this one with fetchledger --init)\n"},
       {"no list",
        {"--search", "A"},
        {.files = {{"ALPHA.FLG", ""}}},
@@ -295,6 +297,91 @@ TEST(ScriptedOptions, PrintWritesTheMenusReportByteForByte) {
     EXPECT_EQ(FilesOf(script.path()), FilesOf(menu.folder()));
   }
   EXPECT_EQ(FilesOf(script.path()).count("ALPHAPRN.BAK"), 1u);
+}
+
+// A usage log of many short chunks: batches of new names, names received
+// twice, and a name recorded already.
+std::string ManyChunksLog() {
+  LogBuilder log("94-02-01");
+  for (int batch = 0; batch < 8; ++batch) {
+    log.others(3);
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i)
+      names.push_back("C:\\DL\\B" + std::to_string(batch * 3 + i) + ".ZIP");
+    if (batch % 3 == 1) names.push_back("C:\\DL\\B0.ZIP");  // again
+    if (batch == 5) names.push_back("ABD.ARC");             // recorded before the log
+    log.batch(names);
+  }
+  log.others(3);
+  return log.text();
+}
+
+struct UpdateCase {
+  const char* what;
+  SetupValues setup;
+  std::string log;
+  std::string menuKeys;  // choice 1 and the menu's answers; the keys then run out
+  int status;            // of --update
+  std::string err = "";  // a part of its standard error
+};
+
+// --update and the menu's choice 1 on two copies of one folder leave the same
+// files, byte for byte: the lists, their back-ups and the rest. Where the
+// menu would ask its user, the menu's run is left at the question (as a user
+// who stops there leaves it) and --update stops by itself.
+TEST(ScriptedOptions, UpdateLeavesTheFilesTheMenusUpdateLeaves) {
+  SetupValues chunked;
+  chunked.logBufferLines = "10";
+  chunked.backupBeforeUpdate = "YES";
+  chunked.askBackupName = "no";
+  SetupValues asked = chunked;
+  asked.askBackupName = "yes";
+  SetupValues alphabeticalOnly = chunked;
+  alphabeticalOnly.sortByExtension = "DISABLED";
+  SetupValues small = chunked;
+  small.maxRecords = "15";
+
+  LogBuilder longName("94-02-01");
+  longName.others(3).batch({"A1.ZIP", "A2.ZIP"}).others(6).batch({"A3.ZIP"}).others(6);
+  longName.batch({"C:\\DL\\A_VERY_LONG_NAME.ZIP", "A4.ZIP"}).others(3);
+
+  const UpdateCase cases[] = {
+      {"many chunks, duplicates and back-ups", chunked, ManyChunksLog(), "1nnn", kStatusDone},
+      {"the back-up names asked for, answered with Enter", asked, ManyChunksLog(), "1\r\rnnn",
+       kStatusDone},
+      {"the extension list disabled", alphabeticalOnly, ManyChunksLog(), "1nnn", kStatusDone},
+      {"nothing new in the log", chunked, LogBuilder("92-01-01").others(5).text(), "1\r",
+       kStatusDone},
+      {"a long name in a later chunk", chunked, longName.text(), "1", kStatusUserNeeded,
+       "A_VERY_LONG_NAME.ZIP"},
+      {"more names than the capacity", small, ManyChunksLog(), "1", kStatusUserNeeded, "capacity"},
+  };
+  for (const UpdateCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder work;
+    const fs::path menuFolder = work.sub("menu");
+    const fs::path scriptFolder = work.sub("script");
+    for (const fs::path& folder : {menuFolder, scriptFolder}) {
+      Prepare(folder, {c.setup, {{"TELIX.USE", c.log}}});
+    }
+    WriteBytes(work.path() / "keys", c.menuKeys);
+    ChildOutcome menu =
+        RunChild({BinaryPath("fetchledger-replay"), "--keys", (work.path() / "keys").string()},
+                 ChildSetup().in(menuFolder));
+    ASSERT_EQ(menu.exitStatus, 3) << menu.err;
+
+    ChildOutcome script = Fetchledger({"--update"}, scriptFolder);
+    EXPECT_EQ(script.exitStatus, c.status) << script.err;
+    if (c.status == kStatusDone) {
+      EXPECT_EQ(script.err, "");
+      EXPECT_NE(script.out.find("Date of last entry: "), std::string::npos) << script.out;
+    } else {
+      EXPECT_EQ(script.out, "");
+      EXPECT_NE(script.err.find(c.err), std::string::npos) << script.err;
+      EXPECT_NE(script.err.find("choice"), std::string::npos) << script.err;
+    }
+    EXPECT_EQ(FilesOf(scriptFolder), FilesOf(menuFolder));
+  }
 }
 
 }  // namespace
