@@ -62,7 +62,7 @@ fl::RecordList RecordList() {
   for (std::size_t i = 0; i < kNames; ++i) {
     std::string name;
     for (int n = length(random); n > 0; --n) name += kLetters[letter(random)];
-    records.names.push_back(name + ".ZIP");
+    records.names.pushBack(name + ".ZIP");
   }
   return records;
 }
@@ -83,7 +83,7 @@ void BM_RereadListFileInMemory(benchmark::State& state) {
   records.room = static_cast<long>(kNames);
   for (auto _ : state) {
     fl::RereadListFile(files, "ALPHA.FLG", records);
-    benchmark::DoNotOptimize(records.names.data());
+    benchmark::DoNotOptimize(records.names.size());
   }
 }
 BENCHMARK(BM_RereadListFileInMemory)->Unit(benchmark::kMicrosecond);

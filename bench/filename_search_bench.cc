@@ -125,7 +125,7 @@ void BM_LoadAlphaList(benchmark::State& state) {
     fl::RecordList records;
     records.makeRoom(static_cast<long>(settings.maxRecords));
     fl::LoadListFile(services, settings, records, fl::kAlphaFileName);
-    benchmark::DoNotOptimize(records.names.data());
+    benchmark::DoNotOptimize(records.names.size());
   }
   state.SetItemsProcessed(state.iterations() * Catalogue().size());
 }
@@ -136,8 +136,9 @@ void BM_MarkMatches(benchmark::State& state) {
   state.SetLabel(kind.label);
   const fl::SearchPattern pattern = *fl::ScanWildcards(kind.argument);
   std::size_t found = 0;
+  const fl::NameList names(Catalogue());
   for (auto _ : state) {
-    std::vector<fl::Match> matches = fl::MarkMatches(Catalogue(), pattern, kind.matchLength);
+    std::vector<fl::Match> matches = fl::MarkMatches(names, pattern, kind.matchLength);
     found = matches.size();
     benchmark::DoNotOptimize(matches.data());
   }

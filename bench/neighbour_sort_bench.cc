@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/neighbour_sort.h"
@@ -46,28 +47,31 @@ fl::SortOrder OrderOf(const benchmark::State& state) {
 
 void BM_OrderAfterOrderedRecords(benchmark::State& state) {
   const std::vector<std::string> chunk = ChunkOfNames(OrderOf(state), true);
-  std::vector<std::string> names;
   for (auto _ : state) {
     state.PauseTiming();
-    names = chunk;
+    fl::NameList names(chunk);
+    const std::vector<fl::NameList::Place> added = names.takeBack(kNew);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(fl::OrderAfterOrderedRecords(names, kNew, OrderOf(state)));
+    benchmark::DoNotOptimize(fl::OrderAfterOrderedRecords(names, added, OrderOf(state)).passes);
   }
 }
 BENCHMARK(BM_OrderAfterOrderedRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_CountPassesOverOrderedRecords(benchmark::State& state) {
-  const std::vector<std::string> names = ChunkOfNames(OrderOf(state), true);
+  const std::vector<std::string> chunk = ChunkOfNames(OrderOf(state), true);
+  const fl::NameList recorded(std::vector<std::string>(chunk.begin(), chunk.end() - kNew));
+  const std::vector<std::string_view> added(chunk.end() - kNew, chunk.end());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(fl::CountPassesOverOrderedRecords(names, kNew, OrderOf(state)));
+    benchmark::DoNotOptimize(fl::CountPassesOverOrderedRecords(recorded, added, OrderOf(state)));
   }
 }
 BENCHMARK(BM_CountPassesOverOrderedRecords)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_ExamineRecorded(benchmark::State& state) {
-  const std::vector<std::string> names = ChunkOfNames(OrderOf(state), true);
+  const std::vector<std::string> chunk = ChunkOfNames(OrderOf(state), true);
+  const fl::NameList recorded(std::vector<std::string>(chunk.begin(), chunk.end() - kNew));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(fl::ExamineRecorded(names, kRecorded, OrderOf(state)));
+    benchmark::DoNotOptimize(fl::ExamineRecorded(recorded, OrderOf(state)));
   }
 }
 BENCHMARK(BM_ExamineRecorded)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -75,7 +79,8 @@ BENCHMARK(BM_ExamineRecorded)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // A list out of order (converted from an old file, or edited by hand) takes the
 // general path: placement slot by slot and a Fenwick tree over all names.
 void BM_NeighbourSortOutOfOrder(benchmark::State& state) {
-  const std::vector<std::string> names = ChunkOfNames(OrderOf(state), false);
+  const std::vector<std::string> chunk = ChunkOfNames(OrderOf(state), false);
+  const std::vector<std::string_view> names(chunk.begin(), chunk.end());
   for (auto _ : state) {
     benchmark::DoNotOptimize(fl::SortByNeighbourPasses(names, kNew, OrderOf(state)).passes);
   }

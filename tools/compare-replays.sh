@@ -9,8 +9,9 @@
 # fetchledger-bench-generate (large catalogues and logs). RUNS random folders of
 # KEYS keys each (default 40 of 1500) and a fixed set of directed runs (updates
 # of one and of many chunks, a first import, back-ups, a refused back-up name,
-# the display, a manual entry, the search, the print run, the failure reports,
-# the conversion of an old data file and the back-up dialogs) are compared.
+# the display, a manual entry, the search, the print run, the workloads of the
+# whole-run benchmark at sizes that run in seconds, the failure reports, the
+# conversion of an old data file and the back-up dialogs) are compared.
 set -euo pipefail
 
 if [ $# -lt 3 ]; then
@@ -123,6 +124,15 @@ directed display 900 0 '2y        e     m7'
 directed manual-entry 900 0 '4NEW1.ZIP\rNEW2.ARJ\rAAA.TXT\r\r\ry\r\rnn7'
 directed search 900 0 '5A*\r  5\r\r5*.ZIP\r 7'
 directed print 900 0 '6a\r\r\rn\r7'
+# The workloads of bench/update_run_bench.sh, at sizes that run in seconds.
+directed update-10k 10000 50 '1yy   7'
+directed chunks-20k 20000 2000 '1nn7'
+directed first-import-10k 0 10000 '1ny    7'
+directed chunks-with-backups 3000 1500 '1n\r\r\r\rnn7' '6s/[^\r]*/YES/'
+directed display-20k 20000 0 '2y     e   m7'
+directed search-20k 20000 0 '5*.ZIP\r  5AB\r 7'
+directed print-20k 20000 0 '6a\r\r\rn\r7'
+directed manual-entry-20k 20000 0 '4NEW1.ZIP\rNEW2.ARJ\rAAA.TXT\r\r\ry\r\rnn7'
 
 # Directed runs on a catalogue of 300 names and 20 new downloads, made ready by
 # COMMAND run in its folder: NAME KEYS COMMAND [FILE-LIMIT-KIB].

@@ -243,11 +243,10 @@ std::optional<std::string> FolderFault(const fs::path& folder, long& repeats) {
   } catch (const fl::HostError& error) {
     return "SETUP.FLG cannot be read (" + std::to_string(fl::CodeNumber(error.code())) + ")";
   }
-  // A rewrite in progress is a hidden ".NAME.tmpXXXXXX" beside its file.
+  // A rewrite in progress is a hidden ".NAME.fetchledger-XXXXXX" beside its file.
   for (const auto& entry : fs::directory_iterator(folder)) {
     std::string name = entry.path().filename().string();
-    std::size_t tmp = name.rfind(".tmp");
-    if (name.front() == '.' && tmp != std::string::npos && tmp + 10 == name.size()) {
+    if (name.front() == '.' && name.find(".fetchledger-") != std::string::npos) {
       return "a temporary file left behind: " + name;
     }
   }

@@ -87,7 +87,7 @@ ConversionEnd Convert(Services& services, const Settings& settings) {
     TooManyRecords(console, *count);
     return ConversionEnd::BackToSetup;
   }
-  for (double read = 0; read < *count; ++read) records.names.push_back(reader.readField());
+  for (double read = 0; read < *count; ++read) records.names.pushBack(reader.readField());
 
   BackUpBeforeConversion(services, settings);
   WriteListFile(services.files, kAlphaFileName, LastEntryStamp{0, 0}, records);

@@ -27,7 +27,7 @@ GridPlace PlaceInGrid(long k, int nameOffset) {
   return place;
 }
 
-void PrintGridEntry(Console& console, const GridPlace& place, long k, const std::string& name,
+void PrintGridEntry(Console& console, const GridPlace& place, long k, std::string_view name,
                     Video video) {
   console.locate(place.row, place.numberColumn);
   console.printText(CountText(static_cast<double>(k)), End::Stay);

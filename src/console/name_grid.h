@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -30,7 +31,7 @@ GridPlace PlaceInGrid(long k, int nameOffset);
 // Prints the number k without blanks and the name at their places, the name
 // in the video given and cut at column 80 so that it never runs onto the next
 // row; the line then ends, in normal video. Raises nothing.
-void PrintGridEntry(Console& console, const GridPlace& place, long k, const std::string& name,
+void PrintGridEntry(Console& console, const GridPlace& place, long k, std::string_view name,
                     Video video = Video::Normal);
 
 }  // namespace fl

@@ -24,7 +24,9 @@ void ExtensionPass(Services& services, const Settings& settings, RecordList& rec
   session.runningNewCount = 0;
   console.printText("");
   console.printText(std::string("Reading ") + kExtenFileName);
-  if (LoadListFile(services, settings, records, kExtenFileName) == LoadOutcome::Refused) return;
+  if (LoadListFileToMerge(services, settings, records, kExtenFileName) == LoadOutcome::Refused) {
+    return;
+  }
   const long onDisk = records.count();
   const long carried = session.carriedCount;
   if (!AppendTempFile(services, records, carried)) {
@@ -32,8 +34,8 @@ void ExtensionPass(Services& services, const Settings& settings, RecordList& rec
     return;
   }
   PrintSortingMessage(console, session, onDisk, carried, true);
-  MergeResult result = ExtenMerge(services, settings, records, session, carried, false,
-                                  records.stamp, MergeSource::ManualEntry);
+  MergeResult result = ExtenMerge(services, settings, records, session,
+                                  MergeOptions{.newCount = carried, .stampToWrite = records.stamp});
   console.printText("");
   CloseWith(console, result == MergeResult::NoNewFilenames
                          ? "No new filenames were encountered.  Hit any key: "
@@ -44,11 +46,16 @@ void ExtensionPass(Services& services, const Settings& settings, RecordList& rec
 
 void HandOverToMerge(Services& services, const Settings& settings, RecordList& records,
                      const std::vector<std::string>& typed) {
-  records.names.insert(records.names.end(), typed.begin(), typed.end());
+  const long onDisk = records.count();
+  for (const std::string& name : typed) records.names.pushBack(name);
+  const long k = static_cast<long>(typed.size());
   MergeSession session;
-  MergeResult result =
-      AlphaMerge(services, settings, records, session, static_cast<long>(typed.size()), false,
-                 records.stamp, MergeSource::ManualEntry);
+  PrintSortingMessage(services.console, session, onDisk, k, false);
+  // The typed names reach the extension pass through TEMP.FLG, in the order
+  // typed, before anything is moved.
+  if (settings.sortByExtension) WriteTempFile(services.files, typed);
+  MergeResult result = AlphaMerge(services, settings, records, session,
+                                  MergeOptions{.newCount = k, .stampToWrite = records.stamp});
   switch (result) {
     case MergeResult::BackToMenu:
     case MergeResult::NoNewFilenames:  // an extension merge's ending; not met here

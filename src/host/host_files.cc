@@ -14,6 +14,19 @@ std::unique_ptr<ByteSource> HostFiles::openStream(const std::string& name) {
   return MakeMemorySource(readAll(name));
 }
 
+std::string HostFiles::readStart(const std::string& name, std::size_t bytes) {
+  std::unique_ptr<ByteSource> source = openStream(name);
+  std::string start(bytes, '\0');
+  std::size_t filled = 0;
+  while (filled < bytes) {
+    std::size_t got = source->read(start.data() + filled, bytes - filled);
+    if (got == 0) break;
+    filled += got;
+  }
+  start.resize(filled);
+  return start;
+}
+
 OutputFile::OutputFile(HostFiles& files, const std::string& name)
     : writer_(files.openWrite(name)) {}
 

@@ -63,6 +63,9 @@ class HostFiles {
   // name that leads to a folder, a FIFO, a device or a socket), 76, 75, 64, 7
   // when memory does not suffice.
   virtual std::string readAll(const std::string& name) = 0;
+  // The first `bytes` bytes of an existing file, all of it when it is shorter,
+  // read through openStream. Raises what openStream and its reads raise.
+  std::string readStart(const std::string& name, std::size_t bytes);
   // Reads a file through the field rules. Raises what readAll raises.
   FieldReader openRead(const std::string& name);
   // An existing ordinary file to be read a block at a time, from its start up

@@ -80,6 +80,7 @@ std::optional<std::string> PrintList(Services& services, const Settings& setting
   }
   services.run(std::string("copy ") + files.reportInCommands + " " + files.backupInCommands);
   WriteReportFile(services, files, choices, records);
+  records.names.clear();  // not needed any more: its memory goes back before the copies
 
   services.console.printText("");
   services.console.printText("");

@@ -103,7 +103,7 @@ RecordColumns RecordColumnsFor(long first, long last) {
   return columns;
 }
 
-std::string FullPageLine(const std::vector<std::string>& names, long first, int line,
+std::string FullPageLine(const NameList& names, long first, int line,
                          const RecordColumns& columns) {
   const long record = first + line;
   std::string text = Digits(record);
@@ -119,16 +119,18 @@ std::string FullPageLine(const std::vector<std::string>& names, long first, int 
   return text;
 }
 
-std::string LastPageLine(const std::vector<std::string>& names, long first, int line,
+std::string LastPageLine(const NameList& names, long first, int line,
                          const RecordColumns& columns) {
   const long count = static_cast<long>(names.size());
   const long record = first + line;
-  std::string text = Digits(record) + " " + names[record - 1];
+  std::string text = Digits(record) + " ";
+  text += names[record - 1];
   for (int c = 1; c < 4; ++c) {
     const long number = record + c * kLinesPerReportColumn;
     if (number > count) break;
     PadTo(text, columns.signColumn[c]);
-    text += AsNumber(number) + names[number - 1];
+    text += AsNumber(number);
+    text += names[number - 1];
   }
   return text;
 }

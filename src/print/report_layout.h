@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/name_list.h"
+
 namespace fl {
 
 enum class ReportList { Alphabetical, Extension };
@@ -53,11 +55,9 @@ RecordColumns RecordColumnsFor(long first, long last);
 
 // Line j (0-49) of a full page whose first record is first: records
 // first + j, +50, +100 and +150, names aligned in their columns.
-std::string FullPageLine(const std::vector<std::string>& names, long first, int line,
-                         const RecordColumns& columns);
+std::string FullPageLine(const NameList& names, long first, int line, const RecordColumns& columns);
 // Line j of the last page: its records among first + j, +50, +100 and +150 up
 // to count, each name right behind its number.
-std::string LastPageLine(const std::vector<std::string>& names, long first, int line,
-                         const RecordColumns& columns);
+std::string LastPageLine(const NameList& names, long first, int line, const RecordColumns& columns);
 
 }  // namespace fl

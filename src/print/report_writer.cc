@@ -27,7 +27,7 @@ void AddEmptyLines(std::string& block, int count) {
 }  // namespace
 
 void WriteReport(const ReportContent& content, const std::function<void(std::string_view)>& write) {
-  const std::vector<std::string>& names = content.names;
+  const NameList& names = content.names;
   const long count = static_cast<long>(names.size());
   const long pages = ReportPageCount(count);
   const std::string lastEntry = LastEntryText(content.stamp);

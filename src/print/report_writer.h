@@ -16,7 +16,7 @@ namespace fl {
 
 struct ReportContent {
   ReportList list = ReportList::Alphabetical;
-  const std::vector<std::string>& names;
+  const NameList& names;
   LastEntryStamp stamp;
   int topMargin = 0;         // empty lines before the first header, 0 to 6
   std::string creationDate;  // as the footer shows it ("1-05-1994")

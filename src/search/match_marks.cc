@@ -14,7 +14,23 @@ std::size_t ComparisonLength(float matchLength, std::size_t argumentLength) {
   return static_cast<std::size_t>(std::max(0.0, std::nearbyint(shorter)));  // halves to even
 }
 
-std::vector<Match> MarkMatches(const std::vector<std::string>& names, const SearchPattern& pattern,
+namespace {
+
+// Whether name begins (ends) with part: the first (last) byte is looked at
+// before the rest, which settles it for almost every name of a long list.
+bool BeginsWith(std::string_view name, std::string_view part) {
+  return part.empty() || (name.size() >= part.size() && name.front() == part.front() &&
+                          name.substr(0, part.size()) == part);
+}
+
+bool EndsWith(std::string_view name, std::string_view part) {
+  return part.empty() || (name.size() >= part.size() && name.back() == part.back() &&
+                          name.substr(name.size() - part.size()) == part);
+}
+
+}  // namespace
+
+std::vector<Match> MarkMatches(const NameList& names, const SearchPattern& pattern,
                                float matchLength) {
   std::vector<Match> matches;
   const std::string_view argument = pattern.text;
@@ -25,12 +41,13 @@ std::vector<Match> MarkMatches(const std::vector<std::string>& names, const Sear
     const std::string_view head = argument.substr(0, before);
     const std::string_view tail = argument.substr(before + 1);
     const std::size_t shortest = head.size() + tail.size();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      const std::string& name = names[i];
-      if (name.size() >= shortest && name.starts_with(head) && name.ends_with(tail)) {
+    std::size_t i = 0;
+    names.forEach([&](std::string_view name) {
+      if (name.size() >= shortest && EndsWith(name, tail) && BeginsWith(name, head)) {
         matches.push_back({i, false});
       }
-    }
+      ++i;
+    });
     return matches;
   }
 
@@ -38,14 +55,12 @@ std::vector<Match> MarkMatches(const std::vector<std::string>& names, const Sear
   // characters, and so differs from the prefix.
   const std::string_view prefix =
       argument.substr(0, ComparisonLength(matchLength, argument.size()));
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string& name = names[i];
-    if (name == argument) {
-      matches.push_back({i, true});
-    } else if (name.starts_with(prefix)) {
-      matches.push_back({i, false});
-    }
-  }
+  std::size_t i = 0;
+  names.forEach([&](std::string_view name) {
+    // The argument begins with the prefix: a name equal to it does too.
+    if (BeginsWith(name, prefix)) matches.push_back({i, name == argument});
+    ++i;
+  });
   return matches;
 }
 

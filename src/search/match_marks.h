@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "search/search_argument.h"
+#include "store/name_list.h"
 
 namespace fl {
 
@@ -28,7 +29,7 @@ std::size_t ComparisonLength(float matchLength, std::size_t argumentLength);
 // (a partial match). Without one: the name equal to the argument (exact), or
 // one whose first ComparisonLength characters are the argument's (partial).
 // Names are compared byte by byte. Raises nothing but std::bad_alloc.
-std::vector<Match> MarkMatches(const std::vector<std::string>& names, const SearchPattern& pattern,
+std::vector<Match> MarkMatches(const NameList& names, const SearchPattern& pattern,
                                float matchLength);
 
 }  // namespace fl

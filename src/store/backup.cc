@@ -67,4 +67,9 @@ void BackupDataFile(Services& services, const Settings& settings, BackupsMade& m
   done = true;
 }
 
+bool BackupDue(const Settings& settings, const BackupsMade& made, const std::string& listFileName) {
+  const bool done = SameIgnoringCase(listFileName, kExtenFileName) ? made.exten : made.alpha;
+  return settings.backupBeforeUpdate && !done;
+}
+
 }  // namespace fl

@@ -43,4 +43,9 @@ std::optional<std::string> SettleBackupName(Services& services, std::string answ
 void BackupDataFile(Services& services, const Settings& settings, BackupsMade& made,
                     const std::string& listFileName);
 
+// Whether BackupDataFile would ask or copy for listFileName now (back-ups on,
+// and none made of that list yet), so that what waits to be written can reach
+// the disk first. Raises nothing.
+bool BackupDue(const Settings& settings, const BackupsMade& made, const std::string& listFileName);
+
 }  // namespace fl

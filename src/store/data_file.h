@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/settings.h"
@@ -24,20 +25,27 @@ enum class LoadOutcome {
 
 // Loads a list file (ALPHA.FLG or EXTEN.FLG) into the records, with the
 // version check and the check against the capacity setting, each refusal with
-// its own screen. Raises 53 when the file is missing, 62 when it ends early or
-// its count line holds no whole number (a stamp line without a number reads as
-// 0).
+// its own screen. The file is read once into one text that the names refer to;
+// the names held before are dropped first. Raises 53 when the file is missing,
+// 62 when it ends early or its count line holds no whole number (a stamp line
+// without a number reads as 0), 7 when memory does not suffice.
 LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordList& records,
                          const std::string& fileName);
 
+// As LoadListFile, noting on the way how the names stand in the order of their
+// file (alphabetical for ALPHA.FLG, by extension for EXTEN.FLG), for a merge
+// that follows to go on from. Raises what LoadListFile raises.
+LoadOutcome LoadListFileToMerge(Services& services, const Settings& settings, RecordList& records,
+                                const std::string& fileName);
+
 // Whether a first line marks a data file of this format: it begins with
 // "Fetchledger v2", whatever version digits follow.
-bool IsVersion2Header(const std::string& header);
+bool IsVersion2Header(std::string_view header);
 
 // The count line as a whole number of names, or nothing when it holds none
 // (empty, text, a negative number or a fraction): the program always writes
 // one, so anything else means a damaged file. Raises nothing.
-std::optional<double> WholeRecordCount(const std::string& field);
+std::optional<double> WholeRecordCount(std::string_view field);
 
 // The screen that refuses a list file holding more names than the capacity
 // setting allows, told the file's name, its count and the capacity. Returns
@@ -53,22 +61,26 @@ LoadOutcome LoadListFile(Services& services, const Settings& settings, RecordLis
 // Replaces the file with the header "Fetchledger v2.4", the stamp, the count
 // and the names, one per line as they are; a name with a comma or blanks at
 // its edges (only a converted old file holds such names) is written between
-// double quotes so that it reads back whole. Raises 61 on a full disk (the
-// old file stays whole).
+// double quotes so that it reads back whole. The file is made in one pass,
+// a megabyte at a time. Raises 61 on a full disk (the old file stays whole), 7
+// when memory does not suffice.
 void WriteListFile(HostFiles& files, const std::string& fileName, LastEntryStamp stamp,
                    const RecordList& records);
 
-// Whether every name would read back from a data file exactly as written: none
-// holds what the field rules skip, cut at, unquote or end the file at.
-bool NamesReadBackAsWritten(const std::vector<std::string>& names);
+// Whether a name, written by WriteListFile, reads back as itself. Raises nothing.
+bool ReadsBackFromListFile(std::string_view name);
+// Whether every name does; at once for names that all read back as they stand.
+bool NamesReadBackFromListFile(const NameList& names);
 
-// Reads the header (unchecked), date and time numbers of EXTEN.FLG.
+// Reads the header (unchecked), date and time numbers of EXTEN.FLG, from the
+// first lines of the file. Raises 53 when it is missing, 62 when it ends first.
 LastEntryStamp ReadExtensionStamp(HostFiles& files);
 
 // Reads a whole data file into records without the checks of a load: the
 // header is kept as read, the capacity is not shown. The display re-reads its
 // lists this way. Raises 53 when missing, 62 when the file ends early or its
-// count is no whole number, 9 when a name would go beyond records.room.
+// count is no whole number, 9 when a name would go beyond records.room, 7
+// when memory does not suffice.
 void RereadListFile(HostFiles& files, const std::string& fileName, RecordList& records);
 
 inline constexpr const char* kTempFileName = "TEMP.FLG";

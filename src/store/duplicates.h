@@ -7,13 +7,21 @@
 #include <vector>
 
 #include "console/console.h"
+#include "store/name_list.h"
+#include "store/neighbour_sort.h"
 
 namespace fl {
 
 // Removes every name equal to the one before it from the ordered names: for
 // each, "<name> is already recorded; duplicate has been removed." and, at
 // column 64, "New entries:" with the running count, lowered by one first.
-// Returns how many names were removed.
-long RemoveDuplicates(Console& console, std::vector<std::string>& names, long& runningNewCount);
+// Looks at every pair. Returns how many names were removed.
+long RemoveDuplicates(Console& console, NameList& names, long& runningNewCount);
+
+// The same for a list in which only the given names can stand more than once
+// (the names merged since it last held no name twice): only their runs are
+// looked at, found by halving. Returns how many names were removed.
+long RemoveDuplicatesOf(Console& console, NameList& names, std::vector<std::string> candidates,
+                        SortOrder order, long& runningNewCount);
 
 }  // namespace fl

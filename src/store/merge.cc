@@ -1,9 +1,12 @@
-// AlphaMerge and ExtenMerge: the screen side of a merge (the "Sorting" line,
-// the dots, the duplicate reports, the no-new-entries prompt) around the
-// ordering of neighbour_sort and the back-up and write of the list file.
+// AlphaMerge and ExtenMerge: the screen side of a merge (the dots, the
+// duplicate reports, the no-new-entries prompt) around the ordering of
+// neighbour_sort and the back-up and write of the list file. A list whose
+// recorded names are in order (every list after its first merge) is merged by
+// halving: only the new names are placed, compared and looked up.
 #include "store/merge.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,13 +19,17 @@
 namespace fl {
 namespace {
 
+// How many merged names are kept for the duplicate removal of the last chunk;
+// past that it looks at every pair of the list.
+constexpr std::size_t kMostMergedKept = std::size_t{1} << 16;
+
 // Whether the ordered names (indices into names), with repeated names left
 // out when duplicates are to be removed, are exactly the names as loaded.
-bool EqualsLoadedList(const std::vector<std::string>& names, std::size_t loadedCount,
+bool EqualsLoadedList(const std::vector<std::string_view>& names, std::size_t loadedCount,
                       const std::vector<std::size_t>& order, bool removingDuplicates) {
   std::size_t kept = 0;
   for (std::size_t p = 0; p < order.size(); ++p) {
-    const std::string& name = names[order[p]];
+    const std::string_view name = names[order[p]];
     if (removingDuplicates && p > 0 && name == names[order[p - 1]]) continue;
     if (kept == loadedCount || name != names[kept]) return false;
     ++kept;
@@ -30,26 +37,15 @@ bool EqualsLoadedList(const std::vector<std::string>& names, std::size_t loadedC
   return kept == loadedCount;
 }
 
-// How the recorded names of a merge stand: as the last merge left them when
-// the caller hands that list on, else as examined name by name.
-RecordedOrder RecordedOrderFor(MergeSession& session, const std::vector<std::string>& names,
-                               std::size_t loadedCount, SortOrder order) {
-  const MergeSession::LeftList last = session.lastList;
-  const bool handedOn = session.recordsHoldLastList;
-  session.recordsHoldLastList = false;
-  session.lastList = MergeSession::LeftList{};
-  if (handedOn && last.known && last.order == order) {
-    return RecordedOrder{true, last.withoutRepeats};
-  }
-  return ExamineRecorded(names, loadedCount, order);
-}
-
-// Whether two of the new names (the last newCount) are equal.
-bool NewNamesRepeat(const std::vector<std::string>& names, std::size_t newCount) {
-  std::vector<std::string_view> added(names.end() - static_cast<std::ptrdiff_t>(newCount),
-                                      names.end());
+// Whether two of the new names are equal.
+bool NewNamesRepeat(std::vector<std::string_view> added) {
   std::sort(added.begin(), added.end());
   return std::adjacent_find(added.begin(), added.end()) != added.end();
+}
+
+void PrintDots(Console& console, std::size_t placed, long passes) {
+  console.printText(std::string(placed, '.'), End::Stay);
+  console.printText(std::string(static_cast<std::size_t>(passes), '.'), End::Stay);
 }
 
 // Puts the last k names of the list in order, printing a dot per new name and
@@ -60,59 +56,92 @@ bool NewNamesRepeat(const std::vector<std::string>& names, std::size_t newCount)
 // Leaves in session.lastList what it knows of the list it leaves.
 bool OrderWithDots(Console& console, RecordList& records, MergeSession& session, long k,
                    SortOrder order, bool removingDuplicates) {
-  std::vector<std::string>& names = records.names;
+  NameList& names = records.names;
   const std::size_t newCount = static_cast<std::size_t>(std::clamp(k, 0L, records.count()));
-  const std::size_t loadedCount = names.size() - newCount;
+  MergeSession::LeftList last = std::move(session.lastList);
+  const bool handedOn = session.recordsHoldLastList && last.known && last.order == order;
+  session.recordsHoldLastList = false;
+  session.lastList = MergeSession::LeftList{};
+
+  const std::vector<NameList::Place> places = names.takeBack(newCount);
+  std::vector<std::string_view> added;
+  added.reserve(newCount);
+  for (NameList::Place place : places) added.push_back(names.nameOf(place));
 
   // As every list is after its first merge: the recorded names in order. The
   // list then comes out as it was loaded only when no name is added (or, with
   // duplicates removed, when every new name is recorded and no recorded name
   // is repeated), and the new names are merged in where they stand.
-  RecordedOrder recorded = RecordedOrderFor(session, names, loadedCount, order);
+  const RecordedOrder recorded =
+      handedOn ? RecordedOrder{true, last.withoutRepeats} : ExamineRecorded(names, order);
   if (recorded.inOrder) {
-    bool everyNewRecorded = true;
-    bool someNewRecorded = false;
-    for (std::size_t i = loadedCount; i < names.size(); ++i) {
-      bool isOld = IsRecorded(names, loadedCount, names[i], order);
-      everyNewRecorded = everyNewRecorded && isOld;
-      someNewRecorded = someNewRecorded || isOld;
-    }
-    bool nothingNew =
+    const OrderedMerge merge = OrderAfterOrderedRecords(names, places, order);
+    const bool everyNewRecorded = merge.alreadyRecorded == newCount;
+    const bool someNewRecorded = merge.alreadyRecorded > 0;
+    const bool nothingNew =
         removingDuplicates ? recorded.withoutRepeats && everyNewRecorded : newCount == 0;
-    session.lastList = MergeSession::LeftList{
-        true, order,
-        recorded.withoutRepeats && !someNewRecorded && !NewNamesRepeat(names, newCount)};
-    long passes = OrderAfterOrderedRecords(names, newCount, order);
-    console.printText(std::string(newCount, '.'), End::Stay);
-    console.printText(std::string(static_cast<std::size_t>(passes), '.'), End::Stay);
+    MergeSession::LeftList left;
+    left.known = true;
+    left.order = order;
+    left.withoutRepeats = recorded.withoutRepeats && !someNewRecorded && !NewNamesRepeat(added);
+    left.mergedKept = handedOn ? last.mergedKept : recorded.withoutRepeats;
+    if (handedOn) left.merged = std::move(last.merged);
+    if (left.mergedKept && left.merged.size() + added.size() > kMostMergedKept) {
+      left.mergedKept = false;
+      left.merged.clear();
+    }
+    if (left.mergedKept) left.merged.insert(left.merged.end(), added.begin(), added.end());
+    PrintDots(console, newCount, merge.passes);
+    session.lastList = std::move(left);
     return nothingNew;
   }
 
-  NeighbourSort sorted = SortByNeighbourPasses(names, newCount, order);
-  console.printText(std::string(newCount, '.'), End::Stay);
-  console.printText(std::string(static_cast<std::size_t>(sorted.passes), '.'), End::Stay);
-
-  bool nothingNew = EqualsLoadedList(names, loadedCount, sorted.order, removingDuplicates);
-  std::vector<std::string> ordered;
-  ordered.reserve(names.size());
-  for (std::size_t index : sorted.order) ordered.push_back(std::move(names[index]));
-  names = std::move(ordered);
+  // A list out of order (converted from an old file, or edited by hand) is
+  // ordered whole, once.
+  const std::size_t loadedCount = names.size();
+  for (NameList::Place place : places) names.insert(names.size(), place);
+  const std::vector<std::string_view> all(names.begin(), names.end());
+  NeighbourSort sorted = SortByNeighbourPasses(all, newCount, order);
+  PrintDots(console, newCount, sorted.passes);
+  const bool nothingNew = EqualsLoadedList(all, loadedCount, sorted.order, removingDuplicates);
+  names.reorder(sorted.order);
   return nothingNew;
 }
 
-// After the duplicates of an ordered list are removed no name repeats.
-void DuplicatesRemoved(MergeSession& session, SortOrder order) {
-  session.lastList = MergeSession::LeftList{true, order, true};
+// The duplicate removal of the last chunk: none for a list known to hold no
+// name twice, the runs of the merged names when only those can repeat, else
+// every pair. Afterwards no name repeats.
+long RemoveRepeats(Console& console, RecordList& records, MergeSession& session, SortOrder order) {
+  MergeSession::LeftList& left = session.lastList;
+  long removed = 0;
+  if (!left.known) {
+    removed = RemoveDuplicates(console, records.names, session.runningNewCount);
+  } else if (!left.withoutRepeats) {
+    // Looking up each merged name costs two halvings; past a point a pass over
+    // the whole list costs less.
+    const double lookups =
+        2.0 * static_cast<double>(left.merged.size()) * std::log2(records.names.size() + 2.0);
+    removed = left.mergedKept && lookups < static_cast<double>(records.names.size())
+                  ? RemoveDuplicatesOf(console, records.names, std::move(left.merged), order,
+                                       session.runningNewCount)
+                  : RemoveDuplicates(console, records.names, session.runningNewCount);
+  }
+  session.lastList = MergeSession::LeftList{true, order, true, true, {}};
+  return removed;
 }
 
 void BackUpAndWrite(Services& services, const Settings& settings, RecordList& records,
-                    MergeSession& session, const char* fileName, LastEntryStamp stampToWrite,
+                    MergeSession& session, const char* fileName, const MergeOptions& options,
                     bool emptyLineBeforeNames) {
   BackupDataFile(services, settings, session.backups, fileName);
   // The list writer of old printed an empty line between the count and the names.
   if (emptyLineBeforeNames) services.console.printText("");
-  records.stamp = stampToWrite;
-  WriteListFile(services.files, fileName, stampToWrite, records);
+  records.stamp = options.stampToWrite;
+  if (options.holdIn != nullptr) {
+    options.holdIn->hold(fileName, options.stampToWrite);
+  } else {
+    WriteListFile(services.files, fileName, options.stampToWrite, records);
+  }
 }
 
 }  // namespace
@@ -130,62 +159,52 @@ void PrintSortingMessage(Console& console, MergeSession& session, long onDisk, l
 }
 
 MergeResult AlphaMerge(Services& services, const Settings& settings, RecordList& records,
-                       MergeSession& session, long k, bool moreFollows, LastEntryStamp stampToWrite,
-                       MergeSource source) {
+                       MergeSession& session, const MergeOptions& options) {
   Console& console = services.console;
-  k = std::clamp(k, 0L, records.count());
-  PrintSortingMessage(console, session, records.count() - k, k, false);
-  if (source == MergeSource::ManualEntry && settings.sortByExtension) {
-    WriteTempFile(services.files,
-                  std::vector<std::string>(records.names.end() - k, records.names.end()));
-  }
-  const bool removingDuplicates = !moreFollows;
+  const long k = std::clamp(options.newCount, 0L, records.count());
+  const bool removingDuplicates = !options.moreFollows;
   bool nothingNew =
       OrderWithDots(console, records, session, k, SortOrder::Alphabetical, removingDuplicates);
   console.printText("");
   session.carriedCount = k;
   console.printText("");
   long removed = 0;
-  if (removingDuplicates) {
-    removed = RemoveDuplicates(console, records.names, session.runningNewCount);
-    DuplicatesRemoved(session, SortOrder::Alphabetical);
-  }
+  if (removingDuplicates)
+    removed = RemoveRepeats(console, records, session, SortOrder::Alphabetical);
 
-  if (nothingNew) {
+  if (nothingNew && !options.writeWhenNothingNew) {
     if (settings.sortByExtension) return MergeResult::NothingNewPass2;
     console.printText("");
     console.printText("");
+    // The list is as it was before this merge: what waits of it is written first.
+    if (options.holdIn != nullptr) options.holdIn->write(services.files, records);
     console.waitForEnter("There are no new entries.  Hit <Enter> ");
     services.run("del temp.flg");
     return MergeResult::BackToMenu;
   }
   if (removed > 0) console.printText("");
-  BackUpAndWrite(services, settings, records, session, kAlphaFileName, stampToWrite, false);
+  BackUpAndWrite(services, settings, records, session, kAlphaFileName, options, false);
   return MergeResult::Written;
 }
 
 MergeResult ExtenMerge(Services& services, const Settings& settings, RecordList& records,
-                       MergeSession& session, long k, bool moreFollows, LastEntryStamp stampToWrite,
-                       MergeSource source) {
+                       MergeSession& session, const MergeOptions& options) {
   Console& console = services.console;
-  k = std::clamp(k, 0L, records.count());
+  const long k = std::clamp(options.newCount, 0L, records.count());
   const long total = records.count();
-  const bool removingDuplicates = !moreFollows;
+  const bool removingDuplicates = !options.moreFollows;
   bool nothingNew =
       OrderWithDots(console, records, session, k, SortOrder::ByExtension, removingDuplicates);
-  if (total > 500 && !moreFollows) console.beep();
+  if (total > 500 && !options.moreFollows) console.beep();
   console.printText("");
   console.printText("");
   long removed = 0;
-  if (removingDuplicates) {
-    removed = RemoveDuplicates(console, records.names, session.runningNewCount);
-    DuplicatesRemoved(session, SortOrder::ByExtension);
-  }
+  if (removingDuplicates)
+    removed = RemoveRepeats(console, records, session, SortOrder::ByExtension);
 
-  // An update writes EXTEN.FLG even when nothing was new: its stamp moves on.
-  if (source == MergeSource::ManualEntry && nothingNew) return MergeResult::NoNewFilenames;
+  if (nothingNew && !options.writeWhenNothingNew) return MergeResult::NoNewFilenames;
   if (removed > 0) console.printText("");
-  BackUpAndWrite(services, settings, records, session, kExtenFileName, stampToWrite, true);
+  BackUpAndWrite(services, settings, records, session, kExtenFileName, options, true);
   return MergeResult::Written;
 }
 

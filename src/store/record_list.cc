@@ -1,10 +1,10 @@
 // The in-memory list's two rules that are not plain storage: how much room it
-// may take (a limit, reserved once, with "Out of memory." when the machine
-// cannot hold it) and which of two download stamps is the newer one.
+// may take (a limit, with "Out of memory." when the machine could not hold it)
+// and which of two download stamps is the newer one.
 #include "store/record_list.h"
 
-#include <new>
-#include <stdexcept>
+#include <cstdint>
+#include <cstdlib>
 
 #include "base/host_error.h"
 
@@ -37,13 +37,16 @@ bool IsNewer(LastEntryStamp candidate, LastEntryStamp stamp) {
 
 void RecordList::makeRoom(long maxRecords) {
   room = maxRecords < 0 ? 0 : maxRecords;
-  try {
-    names.reserve(static_cast<std::size_t>(room));
-  } catch (const std::bad_alloc&) {
-    throw HostError(ErrorCode::kOutOfMemory);
-  } catch (const std::length_error&) {
-    throw HostError(ErrorCode::kOutOfMemory);
-  }
+  // What a full list may take at most: each name's place, its bytes and its
+  // line end, and room to grow while it is read. The memory is asked for and
+  // given back at once, so that a capacity the machine cannot hold is told
+  // when the lists are sized, not half-way through a run; it is never used.
+  constexpr std::size_t kRoomPerName = 32;
+  const std::size_t names = static_cast<std::size_t>(room);
+  if (names > SIZE_MAX / kRoomPerName) throw HostError(ErrorCode::kOutOfMemory);
+  void* volatile probe = std::malloc(names * kRoomPerName);
+  if (probe == nullptr && names > 0) throw HostError(ErrorCode::kOutOfMemory);
+  std::free(probe);
 }
 
 }  // namespace fl

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "store/name_list.h"
 
 namespace fl {
 
@@ -22,13 +23,13 @@ bool IsNewer(LastEntryStamp candidate, LastEntryStamp stamp);
 
 struct RecordList {
   long room = 0;  // MaxRecords
-  std::vector<std::string> names;
+  NameList names;
   std::string header;
   LastEntryStamp stamp;
 
   long count() const { return static_cast<long>(names.size()); }
-  // Sets the room and reserves memory for it, raising HostError 7 when the
-  // machine cannot hold that many names.
+  // Sets the room, raising HostError 7 when the machine could not hold that
+  // many names. Nothing is kept for names not held.
   void makeRoom(long maxRecords);
 };
 

@@ -3,6 +3,7 @@
 // fit is shown to the user, who types a replacement on the spot.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "console/console.h"
@@ -14,7 +15,9 @@ namespace fl {
 // Otherwise beeps, ends the line of dots and asks for a replacement until one
 // of 1 to 12 characters without a comma or double quote is typed; the typed
 // text is stored in upper case. Ends with "Thank you very much." on its own
-// line. Raises what the console raises.
-std::string FilenameCheck(Console& console, std::string name);
+// line. beforeAsking, when given, runs before the first question. Raises what
+// the console and beforeAsking raise.
+std::string FilenameCheck(Console& console, std::string name,
+                          const std::function<void()>& beforeAsking = {});
 
 }  // namespace fl

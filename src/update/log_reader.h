@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -75,7 +76,9 @@ struct ChunkNames {
 // Ends the "Reading" line, prints "Working" and a "." per download entry
 // examined; takes one name per completed file (asking the user to rename one
 // that does not fit; a "++ File" line without a name records nothing) and sets
-// `state` to where the next chunk of the pass begins.
-ChunkNames ScanLogChunk(Console& console, const LogChunk& chunk, ReaderState& state);
+// `state` to where the next chunk of the pass begins. beforeAsking, when
+// given, runs before each rename question.
+ChunkNames ScanLogChunk(Console& console, const LogChunk& chunk, ReaderState& state,
+                        const std::function<void()>& beforeAsking = {});
 
 }  // namespace fl

@@ -22,8 +22,11 @@ enum class LeftOver {
 
 class ChunkScan {
  public:
-  ChunkScan(Console& console, const LogChunk& chunk)
-      : console_(console), chunk_(chunk), n_(static_cast<long>(chunk.lines.size())) {}
+  ChunkScan(Console& console, const LogChunk& chunk, const std::function<void()>& beforeAsking)
+      : console_(console),
+        chunk_(chunk),
+        beforeAsking_(beforeAsking),
+        n_(static_cast<long>(chunk.lines.size())) {}
 
   ChunkNames run(ReaderState& state) {
     console_.printText("");
@@ -81,7 +84,7 @@ class ChunkScan {
 
   void take(std::string name, long p) {
     found_.stampToWrite = LineStamp(line(p));
-    found_.names.push_back(FilenameCheck(console_, std::move(name)));
+    found_.names.push_back(FilenameCheck(console_, std::move(name), beforeAsking_));
     lastTaken_ = p;
   }
 
@@ -124,6 +127,7 @@ class ChunkScan {
 
   Console& console_;
   const LogChunk& chunk_;
+  const std::function<void()>& beforeAsking_;
   const long n_;
   ChunkNames found_;
   LeftOver leftOver_ = LeftOver::Nothing;
@@ -137,8 +141,9 @@ class ChunkScan {
 
 }  // namespace
 
-ChunkNames ScanLogChunk(Console& console, const LogChunk& chunk, ReaderState& state) {
-  return ChunkScan(console, chunk).run(state);
+ChunkNames ScanLogChunk(Console& console, const LogChunk& chunk, ReaderState& state,
+                        const std::function<void()>& beforeAsking) {
+  return ChunkScan(console, chunk, beforeAsking).run(state);
 }
 
 }  // namespace fl

@@ -116,6 +116,17 @@ TEST(HandOver, DuplicatesAlreadyOnDiskDoNotHideATypedName) {
   EXPECT_EQ(s.readFile("EXTEN.FLG"), DataFile(kExtenStamp, {"A.ZIP", "B.ZIP", "C.ZIP"}));
 }
 
+// TEMP.FLG carries the typed names, in the order typed, from the alphabetical
+// pass to the extension pass; a failure between the two leaves it in place.
+TEST(HandOver, TheTypedNamesWaitInTempFlgInTheOrderTyped) {
+  Scenario s;
+  s.file("ALPHA.FLG", DataFile(kAlphaStamp, {"B.ZIP"}));  // and no EXTEN.FLG
+  Outcome out = s.recordEveryRow().keys(Confirmed({"z.zip", "c.gif", "a.arc"})).run();
+  EXPECT_TRUE(out.everShown("ERROR: File not found.")) << out.text();
+  EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kAlphaStamp, {"A.ARC", "B.ZIP", "C.GIF", "Z.ZIP"}));
+  EXPECT_EQ(s.readFile("TEMP.FLG"), Crlf({"Z.ZIP", "C.GIF", "A.ARC"}));
+}
+
 TEST(HandOver, NamesThatDoNotFitTheExtensionListStopAtTheCapacityScreen) {
   Scenario s;
   s.file("SETUP.FLG", SetupFile({.maxRecords = "5"}));

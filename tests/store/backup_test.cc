@@ -221,14 +221,14 @@ TEST(BackupDataFile, OneCopyPerListBeforeItsFirstWrite) {
   PutListFiles(s);
   MergeSession session;
   s.holds({"A.ZIP", "B.ZIP"}, {"C.ZIP"});
-  AlphaMerge(s.services(), s.settings, s.records, session, 1, true, {930402, 1},
-             MergeSource::UpdateRun);
-  s.records.names.push_back("D.ZIP");
-  AlphaMerge(s.services(), s.settings, s.records, session, 1, true, {930403, 1},
-             MergeSource::UpdateRun);
-  s.records.names.push_back("E.ZIP");
-  AlphaMerge(s.services(), s.settings, s.records, session, 1, false, {930404, 1},
-             MergeSource::UpdateRun);
+  AlphaMerge(s.services(), s.settings, s.records, session,
+             MergeOptions{.newCount = 1, .moreFollows = true, .stampToWrite = {930402, 1}});
+  s.records.names.pushBack("D.ZIP");
+  AlphaMerge(s.services(), s.settings, s.records, session,
+             MergeOptions{.newCount = 1, .moreFollows = true, .stampToWrite = {930403, 1}});
+  s.records.names.pushBack("E.ZIP");
+  AlphaMerge(s.services(), s.settings, s.records, session,
+             MergeOptions{.newCount = 1, .moreFollows = false, .stampToWrite = {930404, 1}});
 
   EXPECT_EQ(s.readFile("ALPHA.BAK"), kAlphaOnDisk);
   EXPECT_EQ(s.readFile("ALPHA.FLG"),
@@ -237,8 +237,8 @@ TEST(BackupDataFile, OneCopyPerListBeforeItsFirstWrite) {
   EXPECT_FALSE(s.hasFile("EXTEN.BAK"));  // the other list has its own flag
 
   s.holds({"B.ARC", "A.ZIP"}, {"C.ZIP"});
-  ExtenMerge(s.services(), s.settings, s.records, session, 1, false, {930404, 1},
-             MergeSource::UpdateRun);
+  ExtenMerge(s.services(), s.settings, s.records, session,
+             MergeOptions{.newCount = 1, .moreFollows = false, .stampToWrite = {930404, 1}});
   EXPECT_EQ(s.readFile("EXTEN.BAK"), kExtenOnDisk);
 }
 

@@ -4,10 +4,14 @@
 // the main menu, as the user meets them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "base/field_reader.h"
+#include "base/field_rules.h"
 #include "base/host_error.h"
 #include "console/console.h"
 #include "host/host_files.h"
@@ -242,6 +246,126 @@ TEST(LoadListFileFromTheMenu, AFileShorterThanItsCountIsFatalWithCode62) {
   EXPECT_NE(out.text().find("Error code = 62\n"), std::string::npos) << out.text();
 }
 
+// What the field rules give for a list file, field by field: the header, the
+// stamp, the count and as many names as the count says (fewer when the file
+// ends first: then nothing).
+struct RulesRead {
+  bool whole = false;
+  LastEntryStamp stamp;
+  std::vector<std::string> names;
+};
+
+RulesRead ReadByTheRules(const std::string& text) {
+  RulesRead read;
+  FieldReader reader(text);
+  try {
+    reader.readField();
+    read.stamp.date = reader.readNumber();
+    read.stamp.time = reader.readNumber();
+    std::optional<double> count = WholeRecordCount(reader.readField());
+    if (!count) return read;
+    for (double n = 0; n < *count; ++n) read.names.push_back(reader.readField());
+    read.whole = true;
+  } catch (const HostError&) {
+  }
+  return read;
+}
+
+// Lines a list file may hold besides the plain ones every write makes: quoted
+// names, commas, lone CR or LF line ends, blanks at the edges, Ctrl-Z inside a
+// name and at the end, NUL bytes, empty lines, no line end after the last one.
+std::string RandomListFile(std::mt19937& random) {
+  static const std::string kBytes = std::string("AB.Z9 ,\"\r\n\x1a") + std::string(1, '\0');
+  std::uniform_int_distribution<int> lines(0, 12), length(0, 6), byte(0, 11), plain(0, 3);
+  std::string names;
+  for (int n = lines(random); n > 0; --n) {
+    std::string line;
+    const bool plainLine = plain(random) > 0;
+    for (int i = length(random); i > 0; --i) {
+      line +=
+          plainLine ? "AB.Z9"[byte(random) % 5] : kBytes[static_cast<std::size_t>(byte(random))];
+    }
+    names += line + (plain(random) > 0 ? "\r\n" : "\n");
+  }
+  if (plain(random) == 0 && !names.empty()) names.pop_back();  // no line end at the end
+  if (plain(random) == 0) names += "\x1a";
+  static const char* kCountLines[] = {" %d \r\n", " %d\n", "%d,", "\"%d\"\r\n", " %d ,X\r\n"};
+  char count[32];
+  std::snprintf(count, sizeof count, kCountLines[random() % 5], static_cast<int>(random() % 10));
+  return "Fetchledger v2.4\r\n 930415 \r\n 103015 \r\n" + std::string(count) + names;
+}
+
+// The plain lines are taken as they stand and the rest goes through the
+// rules: together they must give exactly what the rules give.
+TEST(LoadListFile, EveryFileReadsAsTheFieldRulesReadIt) {
+  std::vector<std::string> files = {
+      Crlf({"Fetchledger v2.4", " 930415 ", " 103015 ", " 3 ", "A.ZIP", "\"B, C\"", "D.ZIP"}),
+      "Fetchledger v2.4\n 930415 \n 103015 \n 2 \nA.ZIP\nB.ZIP\n",
+      "Fetchledger v2.4\r 930415 \r 103015 \r 2 \rA.ZIP\rB.ZIP",
+      Crlf({"Fetchledger v2.4", " 930415 ", " 103015 ", " 4 ", "  LEAD", "TRAIL  ", "", "E"}),
+      Crlf({"Fetchledger v2.4", " 930415 ", " 103015 ", " 2 ", "A\x1a", "B"}) + "\x1a\x1a",
+      Crlf({"Fetchledger v2.4", " 930415 ", " 103015 ", " 2 ", "A", std::string("N\0L", 3)}),
+      "Fetchledger v2.4\r\n 930415 \r\n 103015 \r\n 2 \r\nA\r\nB",
+      "Fetchledger v2.4\r\n 930415 \r\n 103015 \r\n 2 ,A\r\nB\r\n",
+  };
+  std::mt19937 random(20);
+  for (int n = 0; n < 400; ++n) files.push_back(RandomListFile(random));
+  StepOnScreen s;
+  for (const std::string& file : files) {
+    s.writeFile("ALPHA.FLG", file);
+    RulesRead expected = ReadByTheRules(file);
+    std::optional<ErrorCode> error = errorCodeOf([&] {
+      ASSERT_EQ(LoadListFile(s.services(), s.settings, s.records, kAlphaFileName),
+                LoadOutcome::Loaded);
+    });
+    ASSERT_EQ(error.has_value(), !expected.whole) << ::testing::PrintToString(file);
+    if (!expected.whole) {
+      EXPECT_EQ(*error, ErrorCode::kInputPastEnd);
+      continue;
+    }
+    ASSERT_EQ(s.records.names, expected.names) << ::testing::PrintToString(file);
+    EXPECT_EQ(s.records.stamp, expected.stamp);
+    // Written, and read again, names that are said to read back do.
+    const std::string head = "Fetchledger v2.4\r\n 930415 \r\n 103015 \r\n " +
+                             std::to_string(expected.names.size()) + " \r\n";
+    std::string written;
+    s.records.names.writeText(head, 5, [&written](std::string_view part) { written += part; });
+    std::vector<std::string> lines;
+    for (const std::string& name : expected.names) lines.push_back(FieldText(name));
+    EXPECT_EQ(written, DataFile(expected.stamp, lines));
+    if (NamesReadBackFromListFile(s.records.names)) {
+      EXPECT_EQ(ReadByTheRules(written).names, expected.names) << ::testing::PrintToString(file);
+    }
+  }
+}
+
+// A load for a merge notes how the names stand in the order of their file, so
+// that the merge need not look at every name again; other loads do not.
+TEST(LoadListFileToMerge, NotesTheOrderOfTheFileItLoads) {
+  StepOnScreen s;
+  const std::vector<std::string> byExtension = {"B", "Z.ARC", "A.ZIP", "A.ZIP"};
+  s.writeFile("EXTEN.FLG", DataFile(kStamp, byExtension));
+  s.writeFile("ALPHA.FLG", DataFile(kStamp, byExtension));
+  struct Case {
+    const char* file;
+    SortOrder order;
+    RecordedOrder found;
+  } cases[] = {
+      {"EXTEN.FLG", SortOrder::ByExtension, RecordedOrder{true, false}},
+      {"ALPHA.FLG", SortOrder::Alphabetical, RecordedOrder{false, false}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(LoadListFileToMerge(s.services(), s.settings, s.records, c.file),
+              LoadOutcome::Loaded);
+    ASSERT_TRUE(s.records.names.knownOrder().has_value()) << c.file;
+    EXPECT_EQ(s.records.names.knownOrder()->order, c.order) << c.file;
+    EXPECT_EQ(s.records.names.knownOrder()->found.inOrder, c.found.inOrder) << c.file;
+    EXPECT_EQ(s.records.names.knownOrder()->found.withoutRepeats, c.found.withoutRepeats) << c.file;
+    ASSERT_EQ(LoadListFile(s.services(), s.settings, s.records, c.file), LoadOutcome::Loaded);
+    EXPECT_FALSE(s.records.names.knownOrder().has_value()) << c.file;
+  }
+}
+
 TEST(WriteListFile, WritesTheHeaderStampCountAndNamesInPrintForm) {
   StepOnScreen s;
   RecordList records;
@@ -290,6 +414,32 @@ TEST(ReadExtensionStamp, RaisesWhenTheFileIsMissingOrShort) {
   EXPECT_EQ(errorCodeOf([&] { ReadExtensionStamp(s.files()); }), ErrorCode::kFileNotFound);
   s.writeFile("EXTEN.FLG", Crlf({"Fetchledger v2.4", " 930415 "}));
   EXPECT_EQ(errorCodeOf([&] { ReadExtensionStamp(s.files()); }), ErrorCode::kInputPastEnd);
+}
+
+// Only the first lines are read, unless they run past what is read of them:
+// then the whole file, so that the stamp is the same either way.
+TEST(ReadExtensionStamp, GivesWhatTheWholeFileGivesWhereverItsFirstLinesEnd) {
+  StepOnScreen s;
+  auto disk = MakePosixFiles(s.folder().path());
+  const std::string names = Crlf(SampleNames(2000));
+  const std::string cases[] = {
+      Crlf({"Fetchledger v2.4", " 10415 ", " 134510 ", " 2000 "}) + names,
+      Crlf({std::string(5000, 'H'), " 10415 ", " 134510 ", " 2000 "}) + names,
+      Crlf({std::string(4070, 'H'), " 10415 ", " 134510 ", " 2000 "}) + names,
+      Crlf({std::string(4073, 'H'), " 10415 ", " 134510 "}) + "\x1a\x1a" + names,
+      Crlf({std::string(4075, 'H'), " 10415 ", " 134510 "}) + names,
+      Crlf({"Fetchledger v2.4,  930415", " 134510 "}) + names,
+      "Fetchledger v2.4\r 10415 \r" + std::string(4100, ' ') + "134510\r" + names,
+  };
+  for (const std::string& file : cases) {
+    s.writeFile("EXTEN.FLG", file);
+    FieldReader whole(file);
+    whole.readField();
+    LastEntryStamp expected;
+    expected.date = whole.readNumber();
+    expected.time = whole.readNumber();
+    EXPECT_EQ(ReadExtensionStamp(*disk), expected) << file.substr(0, 40);
+  }
 }
 
 TEST(RereadListFile, TakesAnyHeaderButNotMoreNamesThanTheRoom) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,28 @@ const LastEntryStamp kLoaded{930401, 90500};
 const LastEntryStamp kNewer{930415, 101010};
 
 std::string Dots(int count) { return std::string(static_cast<std::size_t>(count), '.'); }
+
+// The merges as their callers run them: the alphabetical one after its
+// "Sorting" line; the extension one written even when nothing is new (as an
+// update's is) or not (as a manual entry's).
+MergeResult Alpha(StepOnScreen& s, MergeSession& session, long k, bool moreFollows,
+                  LastEntryStamp stamp) {
+  PrintSortingMessage(s.console, session, s.records.count() - k, k, false);
+  return AlphaMerge(s.services(), s.settings, s.records, session,
+                    MergeOptions{.newCount = k, .moreFollows = moreFollows, .stampToWrite = stamp});
+}
+
+constexpr bool kWrittenWhenNothingNew = true;
+constexpr bool kNotWrittenWhenNothingNew = false;
+
+MergeResult Exten(StepOnScreen& s, MergeSession& session, long k, bool moreFollows,
+                  LastEntryStamp stamp, bool writeWhenNothingNew) {
+  return ExtenMerge(s.services(), s.settings, s.records, session,
+                    MergeOptions{.newCount = k,
+                                 .moreFollows = moreFollows,
+                                 .stampToWrite = stamp,
+                                 .writeWhenNothingNew = writeWhenNothingNew});
+}
 
 // ---- The "Sorting" line. --------------------------------------------------
 
@@ -82,8 +106,7 @@ TEST(AlphaMerge, OneDotPerNewNameThenOnePerOrderingPass) {
     s.holds(c.recorded, c.added);
     MergeSession session;
     long k = static_cast<long>(c.added.size());
-    MergeResult result = AlphaMerge(s.services(), s.settings, s.records, session, k, false, kNewer,
-                                    MergeSource::UpdateRun);
+    MergeResult result = Alpha(s, session, k, false, kNewer);
     EXPECT_EQ(result, MergeResult::Written) << c.what;
     std::string sorting = "Sorting " + std::to_string(c.recorded.size()) +
                           " records on disk plus " + std::to_string(k) +
@@ -103,8 +126,7 @@ TEST(AlphaMerge, DotsRunOnToTheNextRow) {
   StepOnScreen s("");
   s.holds({}, added);
   MergeSession session;
-  AlphaMerge(s.services(), s.settings, s.records, session, 30, false, kNewer,
-             MergeSource::UpdateRun);
+  Alpha(s, session, 30, false, kNewer);
   // 30 placement dots and 30 passes (the smallest name stands behind 29 greater).
   std::string line = "Sorting 0 records on disk plus 30 new entries alphabetically" + Dots(60);
   EXPECT_EQ(s.row(1), line.substr(0, 80));
@@ -119,9 +141,7 @@ TEST(AlphaMerge, ReportsADuplicateWithTheRunningCountAtColumn64) {
   StepOnScreen s("");
   s.holds({"A.ZIP", "B.ZIP"}, {"B.ZIP", "C.ZIP"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 2, false, kNewer,
-                       MergeSource::UpdateRun),
-            MergeResult::Written);
+  EXPECT_EQ(Alpha(s, session, 2, false, kNewer), MergeResult::Written);
   EXPECT_EQ(s.row(1), "Sorting 2 records on disk plus 2 new entries alphabetically" + Dots(3));
   EXPECT_EQ(s.row(2), "");
   EXPECT_EQ(s.row(3), DuplicateRow("B.ZIP", 1));
@@ -136,8 +156,7 @@ TEST(AlphaMerge, ReportsDuplicatesFromTheEndOfTheListBackwards) {
   StepOnScreen s("");
   s.holds({"A", "B"}, {"A", "B", "B", "C"});
   MergeSession session;
-  AlphaMerge(s.services(), s.settings, s.records, session, 4, false, kNewer,
-             MergeSource::UpdateRun);
+  Alpha(s, session, 4, false, kNewer);
   EXPECT_EQ(s.row(3), DuplicateRow("B", 3));
   EXPECT_EQ(s.row(4), DuplicateRow("B", 2));
   EXPECT_EQ(s.row(5), DuplicateRow("A", 1));
@@ -149,8 +168,7 @@ TEST(AlphaMerge, TwoNewCopiesOfARecordedNameAreBothRemoved) {
   StepOnScreen s("");
   s.holds({"GAME.ZIP"}, {"GAME.ZIP", "GAME.ZIP", "ZED.ZIP"});
   MergeSession session;
-  AlphaMerge(s.services(), s.settings, s.records, session, 3, false, kNewer,
-             MergeSource::UpdateRun);
+  Alpha(s, session, 3, false, kNewer);
   EXPECT_EQ(s.row(3), DuplicateRow("GAME.ZIP", 2));
   EXPECT_EQ(s.row(4), DuplicateRow("GAME.ZIP", 1));
   EXPECT_EQ(s.row(5), "");
@@ -161,9 +179,7 @@ TEST(AlphaMerge, KeepsDuplicatesWhileMoreOfTheLogFollows) {
   StepOnScreen s("");
   s.holds({"A.ZIP"}, {"A.ZIP"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, true, kNewer,
-                       MergeSource::UpdateRun),
-            MergeResult::Written);
+  EXPECT_EQ(Alpha(s, session, 1, true, kNewer), MergeResult::Written);
   EXPECT_EQ(s.row(3), "");
   EXPECT_EQ(s.cursorRow(), 3);
   EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kNewer, {"A.ZIP", "A.ZIP"}));
@@ -179,9 +195,7 @@ TEST(AlphaMerge, EveryNameRecordedWithoutTheExtensionListAsksForEnter) {
   s.writeFile("TEMP.FLG", Crlf({"B.ZIP"}));
   s.holds({"A.ZIP", "B.ZIP"}, {"B.ZIP"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
-                       MergeSource::UpdateRun),
-            MergeResult::BackToMenu);
+  EXPECT_EQ(Alpha(s, session, 1, false, kNewer), MergeResult::BackToMenu);
   EXPECT_EQ(s.row(1), "Sorting 2 records on disk plus 1 new entry alphabetically" + Dots(2));
   EXPECT_EQ(s.row(3), DuplicateRow("B.ZIP", 0));
   EXPECT_EQ(s.row(4), "");
@@ -200,9 +214,7 @@ TEST(AlphaMerge, EveryNameRecordedWithTheExtensionListGoesOnToPass2Unwritten) {
   StepOnScreen s("");
   s.holds({"A.ZIP", "B.ZIP"}, {"B.ZIP", "A.ZIP"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 2, false, kNewer,
-                       MergeSource::UpdateRun),
-            MergeResult::NothingNewPass2);
+  EXPECT_EQ(Alpha(s, session, 2, false, kNewer), MergeResult::NothingNewPass2);
   EXPECT_EQ(s.row(3), DuplicateRow("B.ZIP", 1));
   EXPECT_EQ(s.row(4), DuplicateRow("A.ZIP", 0));
   EXPECT_EQ(s.cursorRow(), 5);
@@ -217,9 +229,7 @@ TEST(AlphaMerge, AnOldDuplicateOnDiskDoesNotHideANewName) {
   s.settings.sortByExtension = false;
   s.holds({"A.ZIP", "A.ZIP", "B.ZIP"}, {"C.ZIP"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
-                       MergeSource::UpdateRun),
-            MergeResult::Written);
+  EXPECT_EQ(Alpha(s, session, 1, false, kNewer), MergeResult::Written);
   EXPECT_EQ(s.row(3), DuplicateRow("A.ZIP", 0));  // the count still says what it always said
   EXPECT_EQ(s.row(4), "");
   EXPECT_TRUE(s.waits.empty());
@@ -231,14 +241,11 @@ TEST(AlphaMerge, ADuplicateWrittenByAnEarlierChunkDoesNotHideANewName) {
   StepOnScreen s("");
   s.holds({"A.ZIP"}, {"B.ZIP", "A.ZIP"});
   MergeSession session;
-  AlphaMerge(s.services(), s.settings, s.records, session, 2, true, firstChunk,
-             MergeSource::UpdateRun);
+  Alpha(s, session, 2, true, firstChunk);
   ASSERT_EQ(s.readFile("ALPHA.FLG"), DataFile(firstChunk, {"A.ZIP", "A.ZIP", "B.ZIP"}));
 
-  s.records.names.push_back("C.ZIP");  // the last chunk's name
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
-                       MergeSource::UpdateRun),
-            MergeResult::Written);
+  s.records.names.pushBack("C.ZIP");  // the last chunk's name
+  EXPECT_EQ(Alpha(s, session, 1, false, kNewer), MergeResult::Written);
   EXPECT_EQ(s.row(3), "Sorting 3 records on disk plus 1 new entry alphabetically" + Dots(2));
   EXPECT_EQ(s.row(5), DuplicateRow("A.ZIP", 2));
   EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kNewer, {"A.ZIP", "B.ZIP", "C.ZIP"}));
@@ -285,15 +292,10 @@ TEST(AlphaMerge, AListHandedOnToTheNextChunkIsJudgedAsIfLoaded) {
       StepOnScreen s("");
       s.holds(c.recorded, c.firstNames);
       MergeSession session;
-      AlphaMerge(s.services(), s.settings, s.records, session,
-                 static_cast<long>(c.firstNames.size()), true, firstChunk, MergeSource::UpdateRun);
+      Alpha(s, session, static_cast<long>(c.firstNames.size()), true, firstChunk);
       session.recordsHoldLastList = handedOn;
-      std::vector<std::string>& names = s.records.names;
-      names.insert(names.end(), c.lastNames.begin(), c.lastNames.end());
-      EXPECT_EQ(
-          AlphaMerge(s.services(), s.settings, s.records, session,
-                     static_cast<long>(c.lastNames.size()), false, kNewer, MergeSource::UpdateRun),
-          c.result)
+      for (const std::string& name : c.lastNames) s.records.names.pushBack(name);
+      EXPECT_EQ(Alpha(s, session, static_cast<long>(c.lastNames.size()), false, kNewer), c.result)
           << c.what << (handedOn ? ", handed on" : ", examined");
       LastEntryStamp written = c.result == MergeResult::Written ? kNewer : firstChunk;
       EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(written, c.onDisk)) << c.what;
@@ -305,15 +307,67 @@ TEST(AlphaMerge, AListFreedOfDuplicatesAndHandedOnHoldsNoRepeats) {
   StepOnScreen s("");
   s.holds({"A", "A"}, {"B"});
   MergeSession session;
-  ASSERT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kLoaded,
-                       MergeSource::UpdateRun),
-            MergeResult::Written);
+  ASSERT_EQ(Alpha(s, session, 1, false, kLoaded), MergeResult::Written);
   session.recordsHoldLastList = true;
-  s.records.names.push_back("A");
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
-                       MergeSource::UpdateRun),
-            MergeResult::NothingNewPass2);
+  s.records.names.pushBack("A");
+  EXPECT_EQ(Alpha(s, session, 1, false, kNewer), MergeResult::NothingNewPass2);
   EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kLoaded, {"A", "B"}));
+}
+
+// A list handed on from chunk to chunk is freed of duplicates by looking only
+// at the names merged since it held no repeats; examined afresh at the last
+// chunk, it is freed by looking at every pair. Both must report the same lines
+// and leave the same list, in either order.
+TEST(AlphaMerge, DuplicatesOfTheMergedNamesAreThoseOfEveryPair) {
+  std::mt19937 random(5);
+  auto name = [&random] {
+    static const char* kNames[] = {"A.ZIP", "B.ARC", "C", "C.ZIP", "D.EXE", "E.ARC", "F.ZIP"};
+    return std::string(kNames[random() % 7]);
+  };
+  for (int round = 0; round < 40; ++round) {
+    // Short lists are freed of repeats by looking at every pair, long ones
+    // (with the same few names among many others) by the merged names.
+    std::vector<std::string> recorded =
+        round % 2 == 0 ? std::vector<std::string>() : SampleNames(3000);
+    for (int n = static_cast<int>(random() % 5); n > 0; --n) recorded.push_back(name());
+    std::vector<std::vector<std::string>> chunks(2 + random() % 2);
+    for (auto& chunk : chunks) {
+      for (int n = 1 + static_cast<int>(random() % 4); n > 0; --n) chunk.push_back(name());
+    }
+    for (SortOrder order : {SortOrder::Alphabetical, SortOrder::ByExtension}) {
+      std::sort(
+          recorded.begin(), recorded.end(),
+          [order](const std::string& a, const std::string& b) { return SortsBefore(a, b, order); });
+      recorded.erase(std::unique(recorded.begin(), recorded.end()), recorded.end());
+      std::string screens[2];
+      NameList lists[2];
+      for (int handedOn = 0; handedOn < 2; ++handedOn) {
+        StepOnScreen s("");
+        s.holds(recorded);
+        MergeSession session;
+        HeldList held;  // the lists wait in memory: only the merges are compared
+        for (std::size_t c = 0; c < chunks.size(); ++c) {
+          for (const std::string& added : chunks[c]) s.records.names.pushBack(added);
+          const bool last = c + 1 == chunks.size();
+          session.recordsHoldLastList = c > 0 && (handedOn == 1 || !last);
+          MergeOptions options{.newCount = static_cast<long>(chunks[c].size()),
+                               .moreFollows = !last,
+                               .stampToWrite = kNewer,
+                               .writeWhenNothingNew = true,
+                               .holdIn = &held};
+          if (order == SortOrder::Alphabetical) {
+            AlphaMerge(s.services(), s.settings, s.records, session, options);
+          } else {
+            ExtenMerge(s.services(), s.settings, s.records, session, options);
+          }
+        }
+        screens[handedOn] = s.text();
+        lists[handedOn] = s.records.names;
+      }
+      EXPECT_EQ(screens[1], screens[0]) << ::testing::PrintToString(recorded);
+      EXPECT_EQ(lists[1], lists[0]) << ::testing::PrintToString(recorded);
+    }
+  }
 }
 
 // What a merge knew of its list in one order says nothing of the other order.
@@ -321,11 +375,10 @@ TEST(ExtenMerge, AListLeftInAlphabeticalOrderIsExaminedAgain) {
   StepOnScreen s("");
   s.holds({"A.ZIP", "B.ARC"}, {"C.EXE"});
   MergeSession session;
-  AlphaMerge(s.services(), s.settings, s.records, session, 1, true, kNewer, MergeSource::UpdateRun);
+  Alpha(s, session, 1, true, kNewer);
   session.recordsHoldLastList = true;
-  s.records.names.push_back("D.ARC");
-  ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
-             MergeSource::UpdateRun);
+  s.records.names.pushBack("D.ARC");
+  Exten(s, session, 1, false, kNewer, kWrittenWhenNothingNew);
   EXPECT_EQ(s.readFile("EXTEN.FLG"), DataFile(kNewer, {"B.ARC", "D.ARC", "C.EXE", "A.ZIP"}));
 }
 
@@ -334,9 +387,7 @@ TEST(AlphaMerge, AListCleanedOfOldDuplicatesIsWritten) {
   s.settings.sortByExtension = false;
   s.holds({"A", "A", "B"}, {"B"});
   MergeSession session;
-  EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
-                       MergeSource::UpdateRun),
-            MergeResult::Written);
+  EXPECT_EQ(Alpha(s, session, 1, false, kNewer), MergeResult::Written);
   EXPECT_EQ(s.row(3), DuplicateRow("B", 0));
   EXPECT_EQ(s.row(4), DuplicateRow("A", -1));
   EXPECT_EQ(s.readFile("ALPHA.FLG"), DataFile(kNewer, {"A", "B"}));
@@ -344,16 +395,15 @@ TEST(AlphaMerge, AListCleanedOfOldDuplicatesIsWritten) {
 
 // ---- Manual entry. --------------------------------------------------------
 
-TEST(AlphaMerge, ManualEntryCarriesTheTypedNamesToTheExtensionPass) {
+TEST(AlphaMerge, CarriesTheCountOfNewNamesForTheExtensionPass) {
   struct Case {
     bool sortByExtension;
     std::vector<std::string> added;
     MergeResult result;
-    bool tempFile;
   } cases[] = {
-      {true, {"Z.ZIP", "B.ZIP"}, MergeResult::Written, true},
-      {true, {"A.ZIP"}, MergeResult::NothingNewPass2, true},
-      {false, {"Z.ZIP", "B.ZIP"}, MergeResult::Written, false},
+      {true, {"Z.ZIP", "B.ZIP"}, MergeResult::Written},
+      {true, {"A.ZIP"}, MergeResult::NothingNewPass2},
+      {false, {"Z.ZIP", "B.ZIP"}, MergeResult::Written},
   };
   for (const Case& c : cases) {
     StepOnScreen s("");
@@ -361,14 +411,10 @@ TEST(AlphaMerge, ManualEntryCarriesTheTypedNamesToTheExtensionPass) {
     s.holds({"A.ZIP"}, c.added);
     MergeSession session;
     long k = static_cast<long>(c.added.size());
-    EXPECT_EQ(AlphaMerge(s.services(), s.settings, s.records, session, k, false, kLoaded,
-                         MergeSource::ManualEntry),
-              c.result);
+    EXPECT_EQ(Alpha(s, session, k, false, kLoaded), c.result);
     EXPECT_EQ(session.carriedCount, k);
-    ASSERT_EQ(s.hasFile("TEMP.FLG"), c.tempFile) << c.sortByExtension;
-    if (c.tempFile) {
-      EXPECT_EQ(s.readFile("TEMP.FLG"), Crlf(c.added));  // in the order typed
-    }
+    // TEMP.FLG is the manual entry's own affair.
+    EXPECT_FALSE(s.hasFile("TEMP.FLG"));
   }
 }
 
@@ -396,9 +442,7 @@ TEST(ExtenMerge, OrdersByExtensionThenByWholeName) {
     s.holds(c.recorded, c.added);
     MergeSession session;
     long k = static_cast<long>(c.added.size());
-    EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, k, false, kNewer,
-                         MergeSource::UpdateRun),
-              MergeResult::Written);
+    EXPECT_EQ(Exten(s, session, k, false, kNewer, kWrittenWhenNothingNew), MergeResult::Written);
     EXPECT_EQ(s.row(1), Dots(c.dots)) << c.what;
     EXPECT_EQ(s.row(2), "") << c.what;
     EXPECT_EQ(s.row(3), "") << c.what;  // the list writer's empty line
@@ -418,8 +462,7 @@ TEST(ExtenMerge, BeepsForALongListOnTheLastChunk) {
     StepOnScreen s("");
     s.holds(SampleNames(c.recorded), {"ZZZ.ZIP"});
     MergeSession session;
-    ExtenMerge(s.services(), s.settings, s.records, session, 1, c.moreFollows, kNewer,
-               MergeSource::UpdateRun);
+    Exten(s, session, 1, c.moreFollows, kNewer, kWrittenWhenNothingNew);
     EXPECT_EQ(s.bells(), c.bells) << c.recorded + 1 << " names";
   }
 }
@@ -429,9 +472,7 @@ TEST(ExtenMerge, AnUpdateWritesTheListEvenWhenEveryNameWasRecorded) {
   s.holds({"A.ZIP"}, {"A.ZIP"});
   MergeSession session;
   PrintSortingMessage(s.console, session, 1, 1, true);
-  EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
-                       MergeSource::UpdateRun),
-            MergeResult::Written);
+  EXPECT_EQ(Exten(s, session, 1, false, kNewer, kWrittenWhenNothingNew), MergeResult::Written);
   EXPECT_EQ(s.rows(1, 5), (std::vector<std::string>{
                               "Sorting 1 records on disk plus 1 new entry by extension" + Dots(2),
                               "",
@@ -449,8 +490,7 @@ TEST(ExtenMerge, AManualEntryWithEveryNameRecordedWritesNothing) {
   s.writeFile("EXTEN.FLG", onDisk);
   s.holds({"B.ARC", "A.ZIP"}, {"A.ZIP"});
   MergeSession session;
-  EXPECT_EQ(ExtenMerge(s.services(), s.settings, s.records, session, 1, false, kLoaded,
-                       MergeSource::ManualEntry),
+  EXPECT_EQ(Exten(s, session, 1, false, kLoaded, kNotWrittenWhenNothingNew),
             MergeResult::NoNewFilenames);
   EXPECT_EQ(s.row(3), DuplicateRow("A.ZIP", -1));
   EXPECT_EQ(s.cursorRow(), 4);
@@ -467,8 +507,7 @@ TEST(AlphaMerge, AFullDiskLeavesTheOldListWhole) {
   s.files().diskFullAfter(20);
   MergeSession session;
   try {
-    AlphaMerge(s.services(), s.settings, s.records, session, 1, false, kNewer,
-               MergeSource::UpdateRun);
+    Alpha(s, session, 1, false, kNewer);
     ADD_FAILURE() << "the write did not fail";
   } catch (const HostError& error) {
     EXPECT_EQ(error.code(), ErrorCode::kDiskFull);

@@ -73,6 +73,15 @@ std::vector<std::string> NamesAt(const std::vector<std::string>& names,
   return out;
 }
 
+// The names as the functions for any list take them.
+std::vector<std::string_view> Views(const std::vector<std::string>& names) {
+  return std::vector<std::string_view>(names.begin(), names.end());
+}
+
+std::vector<std::string> Strings(const NameList& names) {
+  return std::vector<std::string>(names.begin(), names.end());
+}
+
 std::vector<std::size_t> Identity(std::size_t count) {
   std::vector<std::size_t> out(count);
   for (std::size_t i = 0; i < count; ++i) out[i] = i;
@@ -145,8 +154,9 @@ TEST(NeighbourSortPasses, CountsOneMoreThanTheLongestWayBack) {
       {{"B", "B", "A"}, 3},  // equal greater names each count
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CountOrderingPasses(c.names, Identity(c.names.size()), SortOrder::Alphabetical),
-              c.passes)
+    EXPECT_EQ(
+        CountOrderingPasses(Views(c.names), Identity(c.names.size()), SortOrder::Alphabetical),
+        c.passes)
         << ::testing::PrintToString(c.names);
     EXPECT_EQ(RunLiterally(c.names, 0, SortOrder::Alphabetical).passes, c.passes);
   }
@@ -155,8 +165,8 @@ TEST(NeighbourSortPasses, CountsOneMoreThanTheLongestWayBack) {
 TEST(NeighbourSortPasses, ByExtensionComparesExtensionFirst) {
   std::vector<std::string> names = {"A.ZIP", "B.ARC", "C"};
   // C (no extension) has two greater before it, B.ARC one.
-  EXPECT_EQ(CountOrderingPasses(names, Identity(3), SortOrder::ByExtension), 3);
-  EXPECT_EQ(CountOrderingPasses(names, Identity(3), SortOrder::Alphabetical), 1);
+  EXPECT_EQ(CountOrderingPasses(Views(names), Identity(3), SortOrder::ByExtension), 3);
+  EXPECT_EQ(CountOrderingPasses(Views(names), Identity(3), SortOrder::Alphabetical), 1);
 }
 
 // ---- Placement. -----------------------------------------------------------
@@ -214,9 +224,10 @@ TEST(NeighbourSortPlacement, Table) {
        3},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(NamesAt(c.names, PlaceNewNames(c.names, c.newCount, c.order)), c.placed) << c.what;
+    EXPECT_EQ(NamesAt(c.names, PlaceNewNames(Views(c.names), c.newCount, c.order)), c.placed)
+        << c.what;
     EXPECT_EQ(RunLiterally(c.names, c.newCount, c.order).placed, c.placed) << c.what;
-    NeighbourSort sorted = SortByNeighbourPasses(c.names, c.newCount, c.order);
+    NeighbourSort sorted = SortByNeighbourPasses(Views(c.names), c.newCount, c.order);
     EXPECT_EQ(sorted.passes, c.passes) << c.what;
     EXPECT_EQ(NamesAt(c.names, sorted.order), RunLiterally(c.names, c.newCount, c.order).ordered)
         << c.what;
@@ -247,7 +258,9 @@ void CheckOrderedRecordsPath(const std::vector<std::string>& names, std::size_t 
     if (LiteralGreater(names[i - 1], names[i], order)) inOrder = false;
     if (names[i - 1] == names[i]) withoutRepeats = false;
   }
-  RecordedOrder examined = ExamineRecorded(names, recorded, order);
+  const NameList recordedList(
+      std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(recorded)));
+  RecordedOrder examined = ExamineRecorded(recordedList, order);
   ASSERT_EQ(examined.inOrder, inOrder) << at;
   if (!inOrder) return;
   ASSERT_EQ(examined.withoutRepeats, withoutRepeats) << at;
@@ -255,12 +268,16 @@ void CheckOrderedRecordsPath(const std::vector<std::string>& names, std::size_t 
   for (std::size_t i = recorded; i < names.size(); ++i) {
     bool present = std::find(names.begin(), names.begin() + static_cast<long>(recorded),
                              names[i]) != names.begin() + static_cast<long>(recorded);
-    ASSERT_EQ(IsRecorded(names, recorded, names[i], order), present) << at << " " << names[i];
+    ASSERT_EQ(IsRecorded(recordedList, names[i], order), present) << at << " " << names[i];
   }
-  ASSERT_EQ(CountPassesOverOrderedRecords(names, added, order), expected.passes) << at;
-  std::vector<std::string> inPlace = names;
-  ASSERT_EQ(OrderAfterOrderedRecords(inPlace, added, order), expected.passes) << at;
-  ASSERT_EQ(inPlace, expected.ordered) << at;
+  const std::vector<std::string_view> all = Views(names);
+  const std::vector<std::string_view> newNames(all.begin() + static_cast<long>(recorded),
+                                               all.end());
+  ASSERT_EQ(CountPassesOverOrderedRecords(recordedList, newNames, order), expected.passes) << at;
+  NameList inPlace(names);
+  const std::vector<NameList::Place> places = inPlace.takeBack(added);
+  ASSERT_EQ(OrderAfterOrderedRecords(inPlace, places, order).passes, expected.passes) << at;
+  ASSERT_EQ(Strings(inPlace), expected.ordered) << at;
 }
 
 void CheckRandomLists(SortOrder order, RecordedShape shape, unsigned seed) {
@@ -283,12 +300,12 @@ void CheckRandomLists(SortOrder order, RecordedShape shape, unsigned seed) {
 
     LiteralRun expected = RunLiterally(names, added, order);
     std::string at = ::testing::PrintToString(names) + " new " + std::to_string(added);
-    ASSERT_EQ(NamesAt(names, PlaceNewNames(names, added, order)), expected.placed) << at;
-    NeighbourSort sorted = SortByNeighbourPasses(names, added, order);
+    ASSERT_EQ(NamesAt(names, PlaceNewNames(Views(names), added, order)), expected.placed) << at;
+    NeighbourSort sorted = SortByNeighbourPasses(Views(names), added, order);
     ASSERT_EQ(sorted.passes, expected.passes) << at;
     ASSERT_EQ(NamesAt(names, sorted.order), expected.ordered) << at;
     // The general count over the placed list, whatever shape the list has.
-    ASSERT_EQ(CountOrderingPasses(names, PlaceNewNames(names, added, order), order),
+    ASSERT_EQ(CountOrderingPasses(Views(names), PlaceNewNames(Views(names), added, order), order),
               expected.passes)
         << at;
     CheckOrderedRecordsPath(names, added, order, expected);
@@ -326,7 +343,7 @@ TEST(NeighbourSortRandom, LongerOrderedListsMatchTheSlotBySlotRun) {
         names.push_back(copy ? names[random() % (names.size() - n)] : RandomName(random));
       }
       LiteralRun expected = RunLiterally(names, added, order);
-      ASSERT_EQ(SortByNeighbourPasses(names, added, order).passes, expected.passes);
+      ASSERT_EQ(SortByNeighbourPasses(Views(names), added, order).passes, expected.passes);
       CheckOrderedRecordsPath(names, added, order, expected);
     }
   }
@@ -341,15 +358,16 @@ TEST(NeighbourSortLarge, ReversedNewNamesAtTheEndOfALongList) {
     names.push_back(std::string("N").append(std::to_string(1000000 + i)));
   }
   for (int i = 0; i < 150; ++i) names.push_back(std::string("Z").append(std::to_string(2000 - i)));
-  NeighbourSort sorted = SortByNeighbourPasses(names, 150, SortOrder::Alphabetical);
+  NeighbourSort sorted = SortByNeighbourPasses(Views(names), 150, SortOrder::Alphabetical);
   // Z names find no slot and stay in reverse: the smallest has 149 greater before it.
   EXPECT_EQ(sorted.passes, 150);
   EXPECT_EQ(names[sorted.order.back()], "Z2000");
   EXPECT_EQ(names[sorted.order[100000]], "Z1851");
 
-  std::vector<std::string> inPlace = names;
-  EXPECT_EQ(OrderAfterOrderedRecords(inPlace, 150, SortOrder::Alphabetical), 150);
-  EXPECT_EQ(inPlace, NamesAt(names, sorted.order));
+  NameList inPlace(names);
+  const std::vector<NameList::Place> places = inPlace.takeBack(150);
+  EXPECT_EQ(OrderAfterOrderedRecords(inPlace, places, SortOrder::Alphabetical).passes, 150);
+  EXPECT_EQ(Strings(inPlace), NamesAt(names, sorted.order));
 }
 
 }  // namespace

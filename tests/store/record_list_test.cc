@@ -49,7 +49,7 @@ TEST(RecordListRoom, IsALimitNotAListOfEmptyNames) {
   records.makeRoom(1000);
   EXPECT_EQ(records.room, 1000);
   EXPECT_EQ(records.count(), 0);
-  EXPECT_GE(records.names.capacity(), 1000u);
+  EXPECT_TRUE(records.names.empty());
 }
 
 TEST(RecordListRoom, MoreThanTheMachineCanHoldIsOutOfMemory) {

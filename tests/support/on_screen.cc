@@ -30,7 +30,7 @@ StepOnScreen::StepOnScreen(std::string keys)
 void StepOnScreen::holds(const std::vector<std::string>& recorded,
                          const std::vector<std::string>& added) {
   records.names = recorded;
-  records.names.insert(records.names.end(), added.begin(), added.end());
+  for (const std::string& name : added) records.names.pushBack(name);
 }
 
 void StepOnScreen::remove(const std::string& name) {
