@@ -4,6 +4,7 @@
 // entry of those names leaves them.
 #include "app/add_option.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,8 +47,9 @@ std::vector<std::string> TakeNames(const std::vector<std::string>& typed, long r
   slots.maximum = static_cast<long>(maxRecords);
   for (const std::string& name : typed) {
     if (slots.listFull()) {
-      throw UserNeeded{std::string(kAlphaFileName) + " has room for " +
-                       CountText(std::max(0L, slots.maximum - recorded)) + " more names of the " +
+      const long room = std::max(0L, slots.maximum - recorded);
+      throw UserNeeded{std::string(kAlphaFileName) + " has room for " + CountText(room) +
+                       (room == 1 ? " more name" : " more names") + ", not the " +
                        CountText(static_cast<double>(typed.size())) + " given (maximum capacity " +
                        CountText(slots.maximum) +
                        "); choice 3 of the menu (Configuration Setup) raises it"};
@@ -77,7 +79,7 @@ std::string AddRefusal(std::string_view name) {
 }
 
 int AddOption(const CommandLine& line, const ScriptPlace& place) {
-  ScriptRun run(place);
+  ScriptRun run(place, "choice 4 of the menu");
   std::vector<std::string> typed;
   bool refused = false;
   for (const std::string& argument : line.names) {
@@ -108,10 +110,10 @@ int AddOption(const CommandLine& line, const ScriptPlace& place) {
     settings.askBackupName = false;  // the default back-up names, never a question
     RecordList records;
     run.loadList(settings, records, kAlphaFileName);
-    const ListCounts before = CountLists(run, settings);
+    const ListCounts before = CountLists(run.files(), settings);
     std::vector<std::string> names = TakeNames(typed, records.count(), settings.maxRecords);
     HandOverToMerge(run.services(), settings, records, names);
-    run.say(ListSummary(before, CountLists(run, settings), false));
+    run.say(ListSummary(before, CountLists(run.files(), settings), false));
     return kStatusDone;
   });
 }

@@ -2,6 +2,9 @@
 // the line says what the lists on disk gained whatever path the merge took.
 #include "app/list_summary.h"
 
+#include <limits>
+
+#include "base/host_error.h"
 #include "base/number_format.h"
 #include "store/data_file.h"
 #include "store/last_entry_text.h"
@@ -9,6 +12,19 @@
 namespace fl {
 
 namespace {
+
+// The count and stamp of a list file, or nothing when it cannot be read.
+std::optional<long> CountOf(HostFiles& files, const char* fileName, LastEntryStamp* stamp) {
+  RecordList records;
+  records.room = std::numeric_limits<long>::max();  // counted, not checked
+  try {
+    RereadListFile(files, fileName, records);
+  } catch (const HostError&) {
+    return std::nullopt;
+  }
+  if (stamp) *stamp = records.stamp;
+  return records.count();
+}
 
 std::string Gained(const char* fileName, long before, long after) {
   const long gained = after - before;
@@ -18,23 +34,20 @@ std::string Gained(const char* fileName, long before, long after) {
 
 }  // namespace
 
-ListCounts CountLists(ScriptRun& run, const Settings& settings) {
+ListCounts CountLists(HostFiles& files, const Settings& settings) {
   ListCounts counts;
-  RecordList records;
-  run.loadList(settings, records, kAlphaFileName);
-  counts.alpha = records.count();
-  counts.stamp = records.stamp;
-  if (settings.sortByExtension) {
-    run.loadList(settings, records, kExtenFileName);
-    counts.exten = records.count();
-  }
+  counts.alpha = CountOf(files, kAlphaFileName, &counts.stamp);
+  if (settings.sortByExtension) counts.exten = CountOf(files, kExtenFileName, nullptr);
   return counts;
 }
 
 std::string ListSummary(const ListCounts& before, const ListCounts& after, bool withDate) {
-  std::string line = Gained(kAlphaFileName, before.alpha, after.alpha);
-  if (after.exten) line += ", " + Gained(kExtenFileName, before.exten.value_or(0), *after.exten);
-  if (withDate) line += ". " + LastEntryText(after.stamp);
+  std::string line;
+  if (before.alpha && after.alpha) line = Gained(kAlphaFileName, *before.alpha, *after.alpha);
+  if (before.exten && after.exten) {
+    line += (line.empty() ? "" : ", ") + Gained(kExtenFileName, *before.exten, *after.exten);
+  }
+  if (withDate) line += (line.empty() ? "" : ". ") + LastEntryText(after.stamp);
   return line;
 }
 

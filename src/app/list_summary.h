@@ -5,24 +5,25 @@
 #include <optional>
 #include <string>
 
-#include "app/script_run.h"
+#include "host/host_files.h"
 #include "settings/settings.h"
 #include "store/record_list.h"
 
 namespace fl {
 
 struct ListCounts {
-  long alpha = 0;
-  std::optional<long> exten;  // when the settings keep the extension list
+  std::optional<long> alpha;  // nothing when the file could not be read
+  std::optional<long> exten;  // also nothing when the settings do not keep the list
   LastEntryStamp stamp;       // of ALPHA.FLG
 };
 
-// The lists as their files hold them now, each loaded with the checks of
-// every load. Raises what ScriptRun::loadList raises.
-ListCounts CountLists(ScriptRun& run, const Settings& settings);
+// What the list files hold now, read without the checks of a load (which the
+// function run reports in its own way). Raises nothing but std::bad_alloc.
+ListCounts CountLists(HostFiles& files, const Settings& settings);
 
 // "ALPHA.FLG 3 new names, EXTEN.FLG 3 new names", and with the date
-// ". Date of last entry: 3-02-01 at 7:45 p.m.". Raises nothing.
+// ". Date of last entry: 3-02-01 at 7:45 p.m."; a list whose count is not
+// known either time is left out. Raises nothing.
 std::string ListSummary(const ListCounts& before, const ListCounts& after, bool withDate);
 
 }  // namespace fl

@@ -43,7 +43,7 @@ int SendToPrinterCommand(ScriptRun& run, const std::string& reportFile) {
 }  // namespace
 
 int PrintOption(const CommandLine& line, const ScriptPlace& place) {
-  ScriptRun run(place);
+  ScriptRun run(place, "choice 6 of the menu");
   return run.guard([&] {
     std::unique_ptr<FolderHold> hold = run.holdFolder(line.waitForFolder);
     if (!hold) return kStatusFolderBusy;
@@ -54,8 +54,7 @@ int PrintOption(const CommandLine& line, const ScriptPlace& place) {
         .list = line.extensionList ? ReportList::Extension : ReportList::Alphabetical,
         .toPrinter = false,  // sent below, where its outcome can be told
         .topMargin = line.topMargin};
-    std::optional<std::string> report =
-        PrintList(run.services(), settings, records, choices, StopOverCapacity);
+    std::optional<std::string> report = PrintList(run.services(), settings, records, choices);
     if (!report) {
       throw UserNeeded{IncompatibleLine(line.extensionList ? kExtenFileName : kAlphaFileName)};
     }

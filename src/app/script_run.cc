@@ -17,23 +17,54 @@
 
 namespace fl {
 
-void StopOverCapacity(Console&, const std::string& fileName, double count, float capacity) {
-  throw UserNeeded{fileName + " holds " + CountText(count) +
-                   " names, more than the maximum capacity of " + CountText(capacity) +
-                   "; choice 3 of the menu (Configuration Setup) raises it"};
-}
+namespace {
+
+constexpr std::size_t kLongestRecordedName = 12;
+constexpr const char* kRaiseCapacity = "choice 3 of the menu (Configuration Setup) raises it";
+
+}  // namespace
 
 std::string IncompatibleLine(const std::string& fileName) {
   return fileName + " is not compatible with version " + kVersionText +
          "; choice 3 of the menu (Configuration Setup) converts an old data file";
 }
 
-ScriptRun::ScriptRun(const ScriptPlace& place)
+void ScriptStops::cannotAsk(const PendingQuestion& question) {
+  const std::string& about = question.about;
+  const std::string capacity = CountText(maxRecords_);
+  switch (question.kind) {
+    case QuestionKind::RenameLongName:
+      throw UserNeeded{
+          about +
+          (about.size() > kLongestRecordedName ? " in the usage log is too long to be a filename"
+                                               : " in the usage log cannot be recorded as it is (a "
+                                                 "comma, or a double quote first)") +
+          "; " + menuChoice_ + " asks for a new name and goes on; what was written before stays"};
+    case QuestionKind::NamesBeyondCapacity:
+      throw UserNeeded{about + ": the new names would take it beyond the maximum capacity of " +
+                       capacity + "; " + kRaiseCapacity + ", then " + menuChoice_ +
+                       " goes on; what was written before stays"};
+    case QuestionKind::ListOfAnotherVersion:
+      throw UserNeeded{IncompatibleLine(about)};
+    case QuestionKind::ListBeyondCapacity:
+      throw UserNeeded{about + " holds more names than the maximum capacity of " + capacity + "; " +
+                       kRaiseCapacity};
+    case QuestionKind::BackupNameRefused:
+      break;
+  }
+  throw UserNeeded{about + ": refused as the name of a back-up file; " + menuChoice_ +
+                   " asks for another; what was written before stays"};
+}
+
+ScriptRun::ScriptRun(const ScriptPlace& place, std::string menuChoice)
     : place_(place),
       files_(place.files),
       shell_(MakeBuiltinShell(files_)),
       console_(terminal_, place.clock),
-      services_(console_, files_, *shell_) {}
+      stops_(std::move(menuChoice)),
+      services_(console_, files_, *shell_) {
+  services_.unattended = &stops_;
+}
 
 void ScriptRun::say(std::string_view line) { place_.out << ShownText(line, place_.utf8) << '\n'; }
 
@@ -41,7 +72,12 @@ void ScriptRun::complain(std::string_view line) {
   place_.err << "fetchledger: " << ShownText(line, place_.utf8) << '\n';
 }
 
-Settings ScriptRun::loadSettings() { return SettingsFile(files_).loadSettings(); }
+Settings ScriptRun::loadSettings() {
+  Settings settings = SettingsFile(files_).loadSettings();
+  stops_.capacity(settings.maxRecords);
+  usageLog_ = settings.usageLogFile();
+  return settings;
+}
 
 std::unique_ptr<FolderHold> ScriptRun::holdFolder(bool wait) {
   std::unique_ptr<FolderHold> hold = files_.holdFolder(wait ? HoldWait::UntilFree : HoldWait::No);
@@ -56,8 +92,8 @@ std::unique_ptr<FolderHold> ScriptRun::holdFolder(bool wait) {
 void ScriptRun::loadList(const Settings& settings, RecordList& records,
                          const std::string& fileName) {
   SizeLists(settings, records);
-  if (LoadListFile(services_, settings, records, fileName, StopOverCapacity) ==
-      LoadOutcome::Refused) {
+  // A refusal stops the run (ScriptStops) before its screen would be shown.
+  if (LoadListFile(services_, settings, records, fileName) == LoadOutcome::Refused) {
     throw UserNeeded{IncompatibleLine(fileName)};
   }
 }
@@ -80,6 +116,9 @@ int ScriptRun::guard(const std::function<int()>& work) {
       line +=
           " (start in the folder that holds your catalogue, or prepare this one with "
           "fetchledger --init)";
+    } else if (IsMissingFile(error.code()) && !usageLog_.empty() &&
+               files_.concerned() == usageLog_) {
+      line += " (the usage log: choice 3 of the menu, Configuration Setup, sets its name and path)";
     }
     complain(line);
     return kStatusFileError;

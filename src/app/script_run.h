@@ -1,8 +1,9 @@
 // What every option that runs one of the menu's functions without a screen
 // shares: the folder's files, noting the file of each operation so that a
 // failure can name it; the built-in command lines; a console drawing nowhere;
-// the settings and lists read as a menu pass reads them; and whatever stops
-// the work turned into one line on standard error and an exit status.
+// a stop wherever the function would ask its user; the settings and lists
+// read as a menu pass reads them; and whatever stops the work turned into one
+// line on standard error and an exit status.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,7 @@
 #include "settings/settings.h"
 #include "store/record_list.h"
 #include "store/services.h"
+#include "store/unattended.h"
 
 namespace fl {
 
@@ -39,9 +41,26 @@ struct UserNeeded {
   std::string line;
 };
 
+// The stops of a scripted run: each question a function is about to ask
+// becomes UserNeeded, worded for the menu's choice that asks it.
+class ScriptStops : public Unattended {
+ public:
+  // menuChoice: how the line names the menu's choice ("choice 1 of the menu").
+  explicit ScriptStops(std::string menuChoice) : menuChoice_(std::move(menuChoice)) {}
+  // The capacity setting, for the lines about it.
+  void capacity(float maxRecords) { maxRecords_ = maxRecords; }
+  [[noreturn]] void cannotAsk(const PendingQuestion& question) override;
+
+ private:
+  std::string menuChoice_;
+  float maxRecords_ = 0;
+};
+
 class ScriptRun {
  public:
-  explicit ScriptRun(const ScriptPlace& place);
+  // menuChoice: how a line for the user names the menu's choice of the
+  // function run ("choice 1 of the menu").
+  ScriptRun(const ScriptPlace& place, std::string menuChoice);
   ScriptRun(const ScriptRun&) = delete;
   ScriptRun& operator=(const ScriptRun&) = delete;
 
@@ -76,13 +95,10 @@ class ScriptRun {
   std::unique_ptr<HostShell> shell_;
   UnattendedTerminal terminal_;
   Console console_;
+  ScriptStops stops_;
   Services services_;
+  std::string usageLog_;  // as the settings name it, once they are read
 };
-
-// A list file beyond the capacity setting, where a load would show its
-// screen: raises UserNeeded, naming the file, its count and the capacity.
-[[noreturn]] void StopOverCapacity(Console& console, const std::string& fileName, double count,
-                                   float capacity);
 
 // The user-needed line for a list file of another version. Raises nothing.
 std::string IncompatibleLine(const std::string& fileName);

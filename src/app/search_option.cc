@@ -38,7 +38,7 @@ std::string RefusalOf(const std::string& argument) {
 }  // namespace
 
 int SearchOption(const CommandLine& line, const ScriptPlace& place) {
-  ScriptRun run(place);
+  ScriptRun run(place, "choice 5 of the menu");
   return run.guard([&] {
     std::optional<std::string> typed = TypedText(line.searchArgument, run.utf8());
     if (!typed) {

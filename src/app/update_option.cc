@@ -14,17 +14,17 @@
 namespace fl {
 
 int UpdateOption(const CommandLine& line, const ScriptPlace& place) {
-  ScriptRun run(place);
+  ScriptRun run(place, "choice 1 of the menu");
   return run.guard([&] {
     std::unique_ptr<FolderHold> hold = run.holdFolder(line.waitForFolder);
     if (!hold) return kStatusFolderBusy;
     Settings settings = run.loadSettings();
     settings.askBackupName = false;  // the default back-up names, never a question
-    const ListCounts before = CountLists(run, settings);
+    const ListCounts before = CountLists(run.files(), settings);
     RecordList records;
     run.loadList(settings, records, kAlphaFileName);
     UpdateRun(run.services(), settings, records);
-    run.say(ListSummary(before, CountLists(run, settings), true));
+    run.say(ListSummary(before, CountLists(run.files(), settings), true));
     return kStatusDone;
   });
 }

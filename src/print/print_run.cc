@@ -71,11 +71,10 @@ void PrintRun(Services& services, const Settings& settings, RecordList& records)
 }
 
 std::optional<std::string> PrintList(Services& services, const Settings& settings,
-                                     RecordList& records, const PrintChoices& choices,
-                                     OverCapacityScreen overCapacity) {
+                                     RecordList& records, const PrintChoices& choices) {
   const ListFiles files = FilesOf(choices.list);
-  if (LoadListFile(services, settings, records, files.dataFile,
-                   overCapacity ? overCapacity : ShowOverMaximum) == LoadOutcome::Refused) {
+  if (LoadListFile(services, settings, records, files.dataFile, ShowOverMaximum) ==
+      LoadOutcome::Refused) {
     return std::nullopt;
   }
   services.run(std::string("copy ") + files.reportInCommands + " " + files.backupInCommands);

@@ -8,7 +8,6 @@
 
 #include "print/print_questions.h"
 #include "settings/settings.h"
-#include "store/data_file.h"
 #include "store/record_list.h"
 #include "store/services.h"
 
@@ -24,14 +23,12 @@ inline constexpr ReportOpening kPrintRunReportOpening{};
 // (the previous report stays whole).
 void PrintRun(Services& services, const Settings& settings, RecordList& records);
 
-// The print run after its questions: the chosen list read into records (the
-// compatibility screen for a list of another version; overCapacity, or the
-// print run's own screen when null, for one beyond the capacity), the previous
-// report kept, the new one written and, when asked, copied to the printer.
-// Returns the report file's name, or nothing when the list was refused.
-// Raises what PrintRun raises.
+// The print run after its questions: the chosen list read into records (with
+// the compatibility screen, or the print run's capacity screen, for a list it
+// refuses), the previous report kept, the new one written and, when asked,
+// copied to the printer. Returns the report file's name, or nothing when the
+// list was refused. Raises what PrintRun raises.
 std::optional<std::string> PrintList(Services& services, const Settings& settings,
-                                     RecordList& records, const PrintChoices& choices,
-                                     OverCapacityScreen overCapacity = nullptr);
+                                     RecordList& records, const PrintChoices& choices);
 
 }  // namespace fl

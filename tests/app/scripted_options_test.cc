@@ -4,6 +4,7 @@
 // the files they leave, byte for byte beside those the menu's own runs leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -17,9 +18,11 @@
 #include "app/exit_status.h"
 #include "app/print_option.h"
 #include "app/script_run.h"
+#include "app/update_option.h"
 #include "console/clock.h"
 #include "host/host_files.h"
 #include "support/app_fixture.h"
+#include "support/fault_files.h"
 #include "support/log_fixture.h"
 #include "support/scenario.h"
 
@@ -82,6 +85,8 @@ TEST(ScriptedOptions, OptionLinesTheirOutputAndStatus) {
   matchThree.matchLength = "3";
   SetupValues roomForTwo;
   roomForTwo.maxRecords = "2";
+  SetupValues roomForEight;
+  roomForEight.maxRecords = "8";
   const Row rows[] = {
       {"a pattern", {"--search", "D*.ZIP"}, {}, "DOOM1_2.ZIP\nDOOM2.ZIP\n", kStatusDone},
       {"nothing found", {"--search", "NOSUCH.ZIP"}, {}, "", kStatusNothingFound},
@@ -158,8 +163,8 @@ TEST(ScriptedOptions, OptionLinesTheirOutputAndStatus) {
        {roomForTwo},
        "",
        kStatusUserNeeded,
-       "fetchledger: ALPHA.FLG holds 7 names, more than the maximum capacity of 2; choice 3 of "
-       "the menu (Configuration Setup) raises it\n"},
+       "fetchledger: ALPHA.FLG holds more names than the maximum capacity of 2; choice 3 of the "
+       "menu (Configuration Setup) raises it\n"},
       {"a list of another version",
        {"--search", "A"},
        {.files = {{"ALPHA.FLG", DataFile({}, {"A.ZIP"}, "Fetchledger v1.0")}}},
@@ -189,12 +194,72 @@ TEST(ScriptedOptions, OptionLinesTheirOutputAndStatus) {
        "fetchledger: another copy of Fetchledger is working in this folder; nothing was "
        "written",
        true},
+      {"the update of both lists",
+       {"--update"},
+       {.files =
+            {{"TELIX.USE",
+              LogBuilder("94-02-01").batch({"NEW1.ZIP", "ABC.ZIP", "NEW2.ARC"}).others(3).text()}}},
+       "ALPHA.FLG 2 new names, EXTEN.FLG 2 new names. Date of last entry: 2-01-94 at 12:00 a.m.\n",
+       kStatusDone},
+      {"the update without its usage log",
+       {"--update"},
+       {},
+       "",
+       kStatusFileError,
+       "fetchledger: TELIX.USE: file not found (the usage log: choice 3 of the menu, "
+       "Configuration Setup, sets its name and path)\n"},
+      {"updating waits its turn",
+       {"--update"},
+       {},
+       "",
+       kStatusFolderBusy,
+       "another copy of Fetchledger is working in this folder",
+       true},
+      {"names recorded in both lists",
+       {"--add", "new.zip", "OTHER.ARC", "\u00e9t\u00e9.zip"},
+       {},
+       "ALPHA.FLG 3 new names, EXTEN.FLG 3 new names\n",
+       kStatusDone},
+      {"names recorded already",
+       {"--add", "abd.arc", "DOOM2.ZIP"},
+       {},
+       "ALPHA.FLG 0 new names, EXTEN.FLG 0 new names\n",
+       kStatusDone},
+      {"a name with a comma, refused with its reason",
+       {"--add", "GOOD.ZIP", "A,B.ZIP", ".HIDDEN", "FOURTEEN.CHARS"},
+       {},
+       "",
+       kStatusWrongOption,
+       "fetchledger: A,B.ZIP: That filename is illegal: a comma would split it into two names in "
+       "the lists.\nfetchledger: .HIDDEN: That filename is illegal: it begins with \".\".\n"
+       "fetchledger: FOURTEEN.CHARS: Too many characters in filename: 14, at most 12.\n"
+       "fetchledger: nothing was written\n"},
+      {"a listing request is no name",
+       {"--add", "zip"},
+       {},
+       "",
+       kStatusWrongOption,
+       "zip: the manual entry takes it for a directory listing, not a filename"},
+      {"no room for the names",
+       {"--add", "X.ZIP", "Y.ZIP"},
+       {roomForEight},
+       "",
+       kStatusUserNeeded,
+       "fetchledger: ALPHA.FLG has room for 1 more name, not the 2 given (maximum capacity 8); "
+       "choice 3 of the menu (Configuration Setup) raises it\n"},
+      {"adding waits its turn",
+       {"--add", "X.ZIP"},
+       {},
+       "",
+       kStatusFolderBusy,
+       "another copy of Fetchledger is working in this folder",
+       true},
       {"an extension report beyond the capacity",
        {"--print", "--exten"},
        {roomForTwo},
        "",
        kStatusUserNeeded,
-       "fetchledger: EXTEN.FLG holds 7 names, more than the maximum capacity of 2"},
+       "fetchledger: EXTEN.FLG holds more names than the maximum capacity of 2"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -216,15 +281,23 @@ TEST(ScriptedOptions, OptionLinesTheirOutputAndStatus) {
     } else {
       EXPECT_NE(outcome.err.find(row.err), std::string::npos) << outcome.err;
     }
-    // Only a report, and the back-up of an earlier one, are ever written here.
+    // A run that stops writes nothing; a search never writes; a print writes
+    // its report; an addition its lists (their bytes are compared with the
+    // menu's below).
+    std::map<std::string, std::string> after;
     for (const auto& entry : fs::directory_iterator(work.path())) {
-      const std::string name = entry.path().filename().string();
-      if (name == "ALPHAPRN.FLG" || name == "EXTENPRN.FLG") continue;
-      EXPECT_EQ(ReadBytes(entry.path()), before[name]) << name;
+      after[entry.path().filename().string()] = ReadBytes(entry.path());
     }
-    const bool reported = row.out.find("PRN.FLG") != std::string::npos;
-    EXPECT_EQ(fs::exists(work.path() / "ALPHAPRN.FLG") || fs::exists(work.path() / "EXTENPRN.FLG"),
-              reported);
+    if (row.out.find("PRN.FLG") != std::string::npos) {
+      const std::string report = row.out.substr(0, row.out.find('\n'));
+      EXPECT_EQ(after.count(report), 1u) << report;
+      after.erase(report);
+    }
+    if (row.status == kStatusDone &&
+        (row.arguments.front() == "--add" || row.arguments.front() == "--update")) {
+      for (const char* list : {"ALPHA.FLG", "EXTEN.FLG"}) after[list] = before[list];
+    }
+    EXPECT_EQ(after, before);
   }
 }
 
@@ -382,6 +455,128 @@ TEST(ScriptedOptions, UpdateLeavesTheFilesTheMenusUpdateLeaves) {
     }
     EXPECT_EQ(FilesOf(scriptFolder), FilesOf(menuFolder));
   }
+}
+
+struct AddCase {
+  const char* what;
+  FolderSpec folder;
+  std::vector<std::string> names;
+  std::string menuKeys;      // after choice 4: the names typed, the review and the closing key
+  int status = kStatusDone;  // of --add
+  std::string err = "";      // its standard error, when it stops
+  // A row of the menu's last screen: its main menu, or the screen it stops at.
+  std::string menuShows = "Enter choice:";
+};
+
+// --add and the manual entry of the same names on two copies of one folder
+// leave the same files, byte for byte; where the entry's extension pass stops
+// at a screen for the user, --add stops there too, the alphabetical list
+// written.
+TEST(ScriptedOptions, AddLeavesTheFilesTheManualEntryLeaves) {
+  SetupValues backups;
+  backups.backupBeforeUpdate = "YES";
+  SetupValues alphabeticalOnly = backups;
+  alphabeticalOnly.sortByExtension = "DISABLED";
+  SetupValues roomForNine = backups;
+  roomForNine.maxRecords = "9";
+  std::vector<std::string> longerExtensionList = kByExtension;
+  longerExtensionList.insert(longerExtensionList.begin(), {"EXTRA1", "EXTRA2"});
+  const AddCase cases[] = {
+      {"new names and a repeated one, back-ups taking their default names",
+       {backups},
+       {"new.zip", "OTHER.ARC", "NEW.ZIP"},
+       "new.zip\rOTHER.ARC\rNEW.ZIP\r\ry\r\r "},
+      {"the extension list disabled",
+       {alphabeticalOnly},
+       {"Z.TXT", "A.ZIP"},
+       "Z.TXT\rA.ZIP\r\ry\r "},
+      {"every name recorded already",
+       {backups},
+       {"abd.arc", "DOOM2.ZIP"},
+       "abd.arc\rDOOM2.ZIP\r\ry "},
+      {"every name recorded already, one list", {alphabeticalOnly}, {"ABC.ZIP"}, "ABC.ZIP\r\ry\r"},
+      {"the extension list beyond the capacity",
+       {roomForNine, {{"EXTEN.FLG", DataFile(kStamp, longerExtensionList)}}},
+       {"X.ZIP"},
+       "X.ZIP\r\ry\r",
+       kStatusUserNeeded,
+       "fetchledger: EXTEN.FLG: the new names would take it beyond the maximum capacity of 9; "
+       "choice 3 of the menu (Configuration Setup) raises it, then choice 4 of the menu goes on; "
+       "what was written before stays\n",
+       "The data file capacity of 9 has been exceeded."},
+      {"an extension list of another version",
+       {backups, {{"EXTEN.FLG", DataFile(kStamp, kByExtension, "Fetchledger v1.5")}}},
+       {"X.ZIP"},
+       "X.ZIP\r\ry\r",
+       kStatusUserNeeded,
+       "fetchledger: EXTEN.FLG is not compatible with version 2.4; choice 3 of the menu "
+       "(Configuration Setup) converts an old data file\n",
+       "The current data file is not compatible with version 2.4."},
+  };
+  for (const AddCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder work;
+    const fs::path menuFolder = work.sub("menu");
+    const fs::path scriptFolder = work.sub("script");
+    for (const fs::path& folder : {menuFolder, scriptFolder}) Prepare(folder, c.folder);
+    WriteBytes(work.path() / "keys", "4" + c.menuKeys);
+    ChildOutcome menu =
+        RunChild({BinaryPath("fetchledger-replay"), "--keys", (work.path() / "keys").string()},
+                 ChildSetup().in(menuFolder));
+    ASSERT_EQ(menu.exitStatus, 3) << menu.err;
+    std::vector<ReplayFrame> frames = ParseFrames(menu.out);
+    ASSERT_FALSE(frames.empty());
+    // The keys ran out at the main menu, after the entry had closed, or at
+    // the screen that stops it.
+    const std::vector<std::string>& shown = frames.back().rows;
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const std::string& row) {
+      return row.find(c.menuShows) != std::string::npos;
+    })) << menu.out;
+
+    std::vector<std::string> arguments = {"--add"};
+    arguments.insert(arguments.end(), c.names.begin(), c.names.end());
+    ChildOutcome script = Fetchledger(arguments, scriptFolder);
+    EXPECT_EQ(script.exitStatus, c.status) << script.err;
+    EXPECT_EQ(script.err, c.err);
+    EXPECT_EQ(FilesOf(scriptFolder), FilesOf(menuFolder));
+  }
+}
+
+// A back-up name the system refuses stops --update where the menu asks for
+// another: the alphabetical list, written before, stays written; the
+// extension list is left as it was, as the menu leaves it at that question.
+TEST(ScriptedOptions, UpdateStopsAtARefusedBackUpNameAsTheMenuLeavesIt) {
+  SetupValues setup;
+  setup.backupBeforeUpdate = "YES";
+  setup.askBackupName = "no";
+  const std::map<std::string, std::string> files = {{"SETUP.FLG", SetupFile(setup)},
+                                                    {"ALPHA.FLG", DataFile(kStamp, kAlphabetical)},
+                                                    {"EXTEN.FLG", DataFile(kStamp, kByExtension)},
+                                                    {"TELIX.USE", ManyChunksLog()}};
+  Scenario menu;
+  for (const auto& [name, contents] : files) menu.file(name, contents);
+  menu.refuse(FileOperation::Probe, "EXTEN.BAK", ErrorCode::kBadFileName);
+  Outcome asked = menu.keys("1").run();
+  ASSERT_EQ(asked.status, 3);
+  ASSERT_EQ(asked.row(asked.cursorRow()).rfind("Enter back-up filename:", 0), 0u) << asked.text();
+
+  TempFolder script;
+  for (const auto& [name, contents] : files) WriteBytes(script.path() / name, contents);
+  auto folder = MakePosixFiles(script.path());
+  FaultInjectingFiles refusing(*folder);
+  refusing.refuse(FileOperation::Probe, "EXTEN.BAK", ErrorCode::kBadFileName);
+  FixedClock clock({2026, 12, 12, 10, 30, 0});
+  std::ostringstream out, err;
+  CommandLine line;
+  line.action = Action::Update;
+  EXPECT_EQ(UpdateOption(line, ScriptPlace{refusing, clock, out, err}), kStatusUserNeeded);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(),
+            "fetchledger: EXTEN.BAK: refused as the name of a back-up file; choice 1 of the menu "
+            "asks for another; what was written before stays\n");
+  EXPECT_EQ(FilesOf(script.path()), FilesOf(menu.folder()));
+  EXPECT_NE(ReadBytes(script.path() / "ALPHA.FLG"), files.at("ALPHA.FLG"));
+  EXPECT_EQ(ReadBytes(script.path() / "EXTEN.FLG"), files.at("EXTEN.FLG"));
 }
 
 }  // namespace
