@@ -66,7 +66,7 @@ std::optional<int> OfferToPrepare(HostFiles& folder, std::istream& in, std::ostr
                                   std::ostream& err) {
   if (folder.exists(kSettingsFileName)) return std::nullopt;
   out << "There is no SETUP.FLG in " << folder.currentDirectoryText()
-      << ", and Fetchledger keeps its settings and lists in the folder it starts in.\n"
+      << ": no catalogue is kept here yet.\n"
       << "Prepare this folder for a new catalogue, as fetchledger --init does? (y/N) "
       << std::flush;
   std::string answer;
