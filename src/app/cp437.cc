@@ -88,4 +88,38 @@ std::string Utf8FromCp437(std::string_view bytes) {
   return out;
 }
 
+std::optional<std::string> Cp437FromUtf8(std::string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    // The length of the sequence and the bits its first byte carries.
+    std::size_t length = 1;
+    char32_t character = lead;
+    if (lead >= 0xF0 && lead < 0xF5) {
+      length = 4;
+      character = lead & 0x07;
+    } else if (lead >= 0xE0) {
+      length = 3;
+      character = lead & 0x0F;
+    } else if (lead >= 0xC2) {
+      length = 2;
+      character = lead & 0x1F;
+    } else if (lead >= 0x80) {
+      return std::nullopt;  // a continuation byte, or an overlong lead
+    }
+    if (lead >= 0xF5 || at + length > text.size()) return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+      const unsigned char next = static_cast<unsigned char>(text[at + i]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      character = (character << 6) | (next & 0x3F);
+    }
+    std::optional<unsigned char> byte = Cp437Byte(character);
+    if (!byte) return std::nullopt;
+    bytes += static_cast<char>(*byte);
+    at += length;
+  }
+  return bytes;
+}
+
 }  // namespace fl

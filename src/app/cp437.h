@@ -24,4 +24,8 @@ void AppendUtf8(std::string& out, char32_t character);
 // The bytes as their glyphs in UTF-8 (for text written after the screen ends).
 std::string Utf8FromCp437(std::string_view bytes);
 
+// UTF-8 text as the bytes its characters stand for, as if typed (Cp437Byte);
+// nothing when the text is not UTF-8 or holds a character the code page lacks.
+std::optional<std::string> Cp437FromUtf8(std::string_view text);
+
 }  // namespace fl

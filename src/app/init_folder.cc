@@ -4,7 +4,6 @@
 #include "app/init_folder.h"
 
 #include "base/version.h"
-#include "host/host_files.h"
 
 namespace fl {
 
@@ -15,9 +14,10 @@ const std::vector<std::string>& InitialFileNames() {
   return names;
 }
 
-std::optional<std::vector<std::string>> InitFolder(HostFiles& folder, HostFiles& shipped) {
+std::optional<std::vector<std::string>> InitFolder(HostFiles& folder, HostFiles& shipped,
+                                                   HoldWait wait) {
   // A copy at work in the folder could be writing the very files looked for.
-  std::unique_ptr<FolderHold> hold = folder.holdFolder(HoldWait::No);
+  std::unique_ptr<FolderHold> hold = folder.holdFolder(wait);
   if (!hold) return std::nullopt;
   std::vector<std::string> report;
   for (const std::string& name : InitialFileNames()) {
@@ -25,10 +25,19 @@ std::optional<std::vector<std::string>> InitFolder(HostFiles& folder, HostFiles&
       report.push_back(name + " is already here; left as it is.");
       continue;
     }
-    std::string contents = shipped.readAll(name);
-    std::unique_ptr<FileWriter> writer = folder.openWrite(name);
-    writer->write(contents);
-    writer->commit();
+    std::string contents;
+    try {
+      contents = shipped.readAll(name);
+    } catch (const HostError& error) {
+      throw InitFailure{name, true, error.code()};
+    }
+    try {
+      std::unique_ptr<FileWriter> writer = folder.openWrite(name);
+      writer->write(contents);
+      writer->commit();
+    } catch (const HostError& error) {
+      throw InitFailure{name, false, error.code()};
+    }
     report.push_back(name + " written.");
   }
   return report;

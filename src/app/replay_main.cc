@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/version.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/scripted_terminal.h"
@@ -26,10 +27,39 @@ constexpr int kKeysRanOutStatus = 3;
 constexpr char kUsage[] =
     "Usage: fetchledger-replay [--keys FILE] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--frames]\n";
 
+constexpr char kHelp[] =
+    "       fetchledger-replay --help | --version\n"
+    "\n"
+    "Runs Fetchledger's menu in the current folder on a virtual screen of 80 columns\n"
+    "by 25 rows, for tests and scripted checks, and prints the screen as text frames.\n"
+    "The keys are the bytes of FILE (standard input without --keys), one byte per\n"
+    "keystroke; newline and carriage return are Enter, byte 27 is Escape.\n"
+    "\n"
+    "  --keys FILE   read the keys from FILE\n"
+    "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
+    "                fix the date and time the program sees\n"
+    "  --frames      also print a frame each time the program waits for a key,\n"
+    "                before that key is taken\n"
+    "  --help, -h    show this text\n"
+    "  --version     show the version\n"
+    "\n"
+    "When the program waits for a key and none is left, the final frame is printed.\n"
+    "A frame is a line \"=== frame N wait=KIND cursor=R,C bells=B\" (KIND is key,\n"
+    "line or end), the 25 rows with trailing blanks removed, \"--- reverse\" and 25\n"
+    "lines with '#' for each cell in reverse video. Bytes above 127 are written as\n"
+    "they are.\n"
+    "\n"
+    "Exit status: 0 after Quit, 1 after a fatal error report, 2 for a wrong\n"
+    "argument or a key file that cannot be read, 3 when the program waited for a\n"
+    "key and none was left.\n"
+    "See fetchledger-replay(1).\n";
+
 struct Options {
   std::optional<std::string> keysFile;
   std::optional<fl::DateTime> clock;
   bool frames = false;
+  bool help = false;
+  bool version = false;
 };
 
 // Reads "YYYY-MM-DD HH:MM:SS" exactly, with a plausible date and time.
@@ -56,7 +86,14 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     std::string_view option = argv[i];
-    if (option == "--frames") {
+    if (option == "--help" || option == "-h" || option == "--version") {
+      if (argc != 2) {
+        std::fprintf(stderr, "fetchledger-replay: %s goes alone\n", argv[i]);
+        return std::nullopt;
+      }
+      options.help = option != "--version";
+      options.version = option == "--version";
+    } else if (option == "--frames") {
       options.frames = true;
     } else if (option == "--keys" && i + 1 < argc) {
       options.keysFile = argv[++i];
@@ -81,6 +118,15 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fputs(kUsage, stderr);
     return kUsageStatus;
+  }
+  if (options->help) {
+    std::fputs(kUsage, stdout);
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("fetchledger-replay (Fetchledger %s)\n", fl::kVersionText);
+    return 0;
   }
 
   // The key file is the caller's, named by a host path: read as it is, not

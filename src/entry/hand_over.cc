@@ -30,7 +30,7 @@ void ExtensionPass(Services& services, const Settings& settings, RecordList& rec
   const long onDisk = records.count();
   const long carried = session.carriedCount;
   if (!AppendTempFile(services, records, carried)) {
-    CapacityExceeded(console, settings.maxRecords);
+    CapacityExceeded(services, kExtenFileName, settings.maxRecords);
     return;
   }
   PrintSortingMessage(console, session, onDisk, carried, true);

@@ -14,6 +14,7 @@
 #include "display/data_display.h"
 #include "entry/manual_entry_session.h"
 #include "menu/failure_report.h"
+#include "menu/list_sizing.h"
 #include "menu/main_menu.h"
 #include "menu/quit_screen.h"
 #include "print/print_run.h"
@@ -59,20 +60,6 @@ ReportOpening ReportOpeningFor(int choice) {
       return kPrintRunReportOpening;
   }
   return kQuitScreenReportOpening;  // Choice::kQuit
-}
-
-// The log line buffer is the reader's own; sizing it here only finds out, as the
-// menu pass always did, whether memory suffices for the configured number of lines.
-void CheckLogBufferRoom(float logBufferLines) {
-  if (logBufferLines > 1e8f) throw HostError(ErrorCode::kOutOfMemory);
-  std::vector<std::string> room;
-  room.reserve(static_cast<std::size_t>(logBufferLines) + 2);
-}
-
-void SizeLists(const Settings& settings, RecordList& records) {
-  if (settings.maxRecords > 2e9f) throw HostError(ErrorCode::kOutOfMemory);
-  records.makeRoom(static_cast<long>(settings.maxRecords));
-  CheckLogBufferRoom(settings.logBufferLines);
 }
 
 // The functions that rewrite files of the folder. Each holds the folder from

@@ -67,19 +67,24 @@ void WriteReportFile(Services& services, const ListFiles& files, const PrintChoi
 void PrintRun(Services& services, const Settings& settings, RecordList& records) {
   std::optional<PrintChoices> choices = AskPrintChoices(services.console);
   if (!choices) return;
-  const ListFiles files = FilesOf(choices->list);
+  PrintList(services, settings, records, *choices);
+}
 
+std::optional<std::string> PrintList(Services& services, const Settings& settings,
+                                     RecordList& records, const PrintChoices& choices) {
+  const ListFiles files = FilesOf(choices.list);
   if (LoadListFile(services, settings, records, files.dataFile, ShowOverMaximum) ==
       LoadOutcome::Refused) {
-    return;
+    return std::nullopt;
   }
   services.run(std::string("copy ") + files.reportInCommands + " " + files.backupInCommands);
-  WriteReportFile(services, files, *choices, records);
+  WriteReportFile(services, files, choices, records);
   records.names.clear();  // not needed any more: its memory goes back before the copies
 
   services.console.printText("");
   services.console.printText("");
-  if (choices->toPrinter) services.run(std::string("copy ") + files.reportInCommands + " lpt1");
+  if (choices.toPrinter) services.run(std::string("copy ") + files.reportInCommands + " lpt1");
+  return files.reportFile;
 }
 
 }  // namespace fl

@@ -3,6 +3,10 @@
 // printer.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "print/print_questions.h"
 #include "settings/settings.h"
 #include "store/record_list.h"
 #include "store/services.h"
@@ -18,5 +22,13 @@ inline constexpr ReportOpening kPrintRunReportOpening{};
 // than its count, kDiskFull when the disk fills while the report is written
 // (the previous report stays whole).
 void PrintRun(Services& services, const Settings& settings, RecordList& records);
+
+// The print run after its questions: the chosen list read into records (with
+// the compatibility screen, or the print run's capacity screen, for a list it
+// refuses), the previous report kept, the new one written and, when asked,
+// copied to the printer. Returns the report file's name, or nothing when the
+// list was refused. Raises what PrintRun raises.
+std::optional<std::string> PrintList(Services& services, const Settings& settings,
+                                     RecordList& records, const PrintChoices& choices);
 
 }  // namespace fl

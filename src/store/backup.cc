@@ -48,6 +48,7 @@ std::optional<std::string> SettleBackupName(Services& services, std::string answ
       return answer;
     } catch (const HostError& error) {
       if (!IsBadFileName(error.code())) throw;
+      services.beforeAsking(QuestionKind::BackupNameRefused, answer);
       answer = AskBackupNameAgain(services);
     }
   }

@@ -4,7 +4,9 @@
 
 namespace fl {
 
-void CapacityExceeded(Console& console, float maxRecords) {
+void CapacityExceeded(Services& services, const std::string& listFileName, float maxRecords) {
+  services.beforeAsking(QuestionKind::NamesBeyondCapacity, listFileName);
+  Console& console = services.console;
   console.clearScreen();
   console.printText("The data file capacity of", End::Stay);
   console.printNumber(maxRecords, End::Stay);

@@ -169,6 +169,7 @@ LoadOutcome Load(Services& services, const Settings& settings, RecordList& recor
   ReadIntoRecords(services.files, fileName, records);
   ListFileReader reader(records.names);
   if (!IsVersion2Header(reader.field())) {
+    services.beforeAsking(QuestionKind::ListOfAnotherVersion, fileName);
     ShowIncompatible(console);
     return LoadOutcome::Refused;
   }
@@ -177,6 +178,7 @@ LoadOutcome Load(Services& services, const Settings& settings, RecordList& recor
   LastEntryStamp stamp = reader.stamp();
   double count = reader.count();
   if (count > settings.maxRecords) {
+    services.beforeAsking(QuestionKind::ListBeyondCapacity, fileName);
     overCapacity(console, fileName, count, settings.maxRecords);
     return LoadOutcome::Refused;
   }

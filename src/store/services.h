@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "host/host_files.h"
 #include "host/host_shell.h"
+#include "store/unattended.h"
 
 namespace fl {
 
@@ -42,6 +43,15 @@ struct Services {
 
   // Runs a command line on the host, its output shown at the cursor.
   void run(const std::string& commandLine) { shell.runCommand(commandLine, console); }
+
+  // A caller without a user to ask (a scripted run); null for the menu.
+  Unattended* unattended = nullptr;
+  // Called where a function is about to ask its user about a name or file:
+  // nothing happens for the menu; a caller without a user stops the function
+  // here by raising.
+  void beforeAsking(QuestionKind kind, const std::string& about) {
+    if (unattended) unattended->cannotAsk(PendingQuestion{kind, about});
+  }
 
  private:
   friend class ReportOpeningScope;

@@ -32,14 +32,14 @@ std::string AskName(Console& console, std::string_view prompt) {
 }  // namespace
 
 std::string FilenameCheck(Console& console, std::string name,
-                          const std::function<void()>& beforeAsking) {
+                          const std::function<void(const std::string&)>& beforeAsking) {
   // A name from the log may hold a quote inside it (it reads back as it is),
   // but not a comma: a log line given in quotes can carry one, and the list
   // would read it back as two names.
   bool fits = name.size() <= kLongestName && name.find(',') == std::string::npos &&
               (name.empty() || name.front() != '"');
   if (fits) return name;
-  if (beforeAsking) beforeAsking();
+  if (beforeAsking) beforeAsking(name);
 
   console.beep();
   console.printText("");

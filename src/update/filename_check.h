@@ -15,9 +15,9 @@ namespace fl {
 // Otherwise beeps, ends the line of dots and asks for a replacement until one
 // of 1 to 12 characters without a comma or double quote is typed; the typed
 // text is stored in upper case. Ends with "Thank you very much." on its own
-// line. beforeAsking, when given, runs before the first question. Raises what
-// the console and beforeAsking raise.
+// line. beforeAsking, when given, runs before the first question, told the
+// name. Raises what the console and beforeAsking raise.
 std::string FilenameCheck(Console& console, std::string name,
-                          const std::function<void()>& beforeAsking = {});
+                          const std::function<void(const std::string&)>& beforeAsking = {});
 
 }  // namespace fl

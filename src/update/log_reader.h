@@ -79,8 +79,8 @@ struct ChunkNames {
 // examined; takes one name per completed file (asking the user to rename one
 // that does not fit; a "++ File" line without a name records nothing) and sets
 // `state` to where the next chunk of the pass begins. beforeAsking, when
-// given, runs before each rename question.
+// given, runs before each rename question, told the name.
 ChunkNames ScanLogChunk(Console& console, const LogChunk& chunk, ReaderState& state,
-                        const std::function<void()>& beforeAsking = {});
+                        const std::function<void(const std::string&)>& beforeAsking = {});
 
 }  // namespace fl

@@ -22,7 +22,8 @@ enum class LeftOver {
 
 class ChunkScan {
  public:
-  ChunkScan(Console& console, const LogChunk& chunk, const std::function<void()>& beforeAsking)
+  ChunkScan(Console& console, const LogChunk& chunk,
+            const std::function<void(const std::string&)>& beforeAsking)
       : console_(console),
         chunk_(chunk),
         beforeAsking_(beforeAsking),
@@ -127,7 +128,7 @@ class ChunkScan {
 
   Console& console_;
   const LogChunk& chunk_;
-  const std::function<void()>& beforeAsking_;
+  const std::function<void(const std::string&)>& beforeAsking_;
   const long n_;
   ChunkNames found_;
   LeftOver leftOver_ = LeftOver::Nothing;
@@ -142,7 +143,7 @@ class ChunkScan {
 }  // namespace
 
 ChunkNames ScanLogChunk(Console& console, const LogChunk& chunk, ReaderState& state,
-                        const std::function<void()>& beforeAsking) {
+                        const std::function<void(const std::string&)>& beforeAsking) {
   return ChunkScan(console, chunk, beforeAsking).run(state);
 }
 

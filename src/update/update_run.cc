@@ -141,10 +141,12 @@ AfterChunk RunChunk(RunState& run) {
 
   LogChunk chunk = ReadChunk(run, logName);
   bool userTyped = false;  // a name typed at a rename question is never left waiting
-  ChunkNames found = ScanLogChunk(console, chunk, run.reader, [&run, &userTyped] {
-    run.writeHeld();
-    userTyped = true;
-  });
+  ChunkNames found =
+      ScanLogChunk(console, chunk, run.reader, [&run, &userTyped](const std::string& name) {
+        run.writeHeld();
+        run.services.beforeAsking(QuestionKind::RenameLongName, name);
+        userTyped = true;
+      });
   console.printText("");
 
   // A chunk stopped by the cap on names is followed by more of the log, just
@@ -169,7 +171,7 @@ AfterChunk RunChunk(RunState& run) {
   const long appended = static_cast<long>(found.names.size());
   if (onDisk + appended > records.room) {
     run.writeHeld();
-    CapacityExceeded(console, settings.maxRecords);
+    CapacityExceeded(run.services, run.currentListFile(), settings.maxRecords);
     return AfterChunk::BackToMenu;
   }
   // A back-up copies the list file as the chunks before this one left it.

@@ -74,5 +74,32 @@ TEST(Cp437, TextInUtf8) {
   EXPECT_EQ(astral, "\xF0\x9F\x98\x80");
 }
 
+// A name given in UTF-8 on a command line stands for the bytes typing it
+// enters; every byte's glyph reads back as the byte.
+TEST(Cp437, Utf8TextAsTheBytesItStandsFor) {
+  std::string everyByte;
+  for (int byte = 1; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+  EXPECT_EQ(Cp437FromUtf8(Utf8FromCp437(everyByte)), everyByte);
+  struct Case {
+    std::string text;
+    std::optional<std::string> bytes;
+  };
+  const Case cases[] = {
+      {"CAF\u00C9.ZIP", "CAF\x90.ZIP"},
+      {"\u03B2ETA",
+       "\xE1"
+       "ETA"},                       // a look-alike
+      {"EURO\u20AC", std::nullopt},  // not in the code page
+      {"A\x82.ZIP", std::nullopt},   // a lone continuation byte
+      {"\xC3", std::nullopt},        // cut short
+      {"\xC0\x80", std::nullopt},    // overlong
+      {"\xE2\x82", std::nullopt},    // cut short in a longer sequence
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Cp437FromUtf8(c.text), c.bytes) << testing::PrintToString(c.text);
+  }
+}
+
 }  // namespace
 }  // namespace fl
