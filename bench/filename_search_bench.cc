@@ -1,6 +1,8 @@
 // The filename search over a catalogue of 1,000,000 names: loading ALPHA.FLG
-// as the menu does before a search, the marking pass of each kind of search,
-// and a whole search from the typed argument to its first page of results.
+// as the menu does before a search, the marking pass of each kind of search
+// (counting the records found and keeping the first page of them),
+// and a whole search from the typed argument to its first page of results,
+// both over the list as loaded from its file.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -92,6 +94,30 @@ class CatalogueFolder {
   std::unique_ptr<fl::HostFiles> files_;
 };
 
+// The catalogue as the menu loads it from ALPHA.FLG before a search.
+class LoadedCatalogue {
+ public:
+  LoadedCatalogue() {
+    if (!folder_.ok()) return;
+    fl::ScriptedTerminal terminal("");
+    fl::FixedClock clock({1993, 4, 15, 12, 0, 0});
+    fl::Console console(terminal, clock);
+    auto shell = fl::MakeBuiltinShell(folder_.files());
+    fl::Services services(console, folder_.files(), *shell);
+    records_.makeRoom(static_cast<long>(kNames));
+    loaded_ = fl::LoadListFile(services, SearchSettings(), records_, fl::kAlphaFileName) ==
+              fl::LoadOutcome::Loaded;
+  }
+  bool ok() const { return loaded_; }
+  fl::HostFiles& files() { return folder_.files(); }
+  fl::RecordList& records() { return records_; }
+
+ private:
+  CatalogueFolder folder_;
+  fl::RecordList records_;
+  bool loaded_ = false;
+};
+
 // The arguments of the benchmarks, one of each kind of search.
 struct Kind {
   const char* label;
@@ -136,11 +162,16 @@ void BM_MarkMatches(benchmark::State& state) {
   state.SetLabel(kind.label);
   const fl::SearchPattern pattern = *fl::ScanWildcards(kind.argument);
   std::size_t found = 0;
-  const fl::NameList names(Catalogue());
+  LoadedCatalogue catalogue;
+  if (!catalogue.ok()) {
+    state.SkipWithError("the catalogue was not loaded");
+    return;
+  }
+  const fl::NameList& names = catalogue.records().names;
   for (auto _ : state) {
-    std::vector<fl::Match> matches = fl::MarkMatches(names, pattern, kind.matchLength);
-    found = matches.size();
-    benchmark::DoNotOptimize(matches.data());
+    fl::MatchMarks marks(names, pattern, kind.matchLength);
+    found = marks.count();
+    benchmark::DoNotOptimize(found);
   }
   state.counters["found"] = static_cast<double>(found);
   state.SetItemsProcessed(state.iterations() * Catalogue().size());
@@ -153,20 +184,18 @@ BENCHMARK(BM_MarkMatches)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 void BM_SearchToFirstPage(benchmark::State& state) {
   const Kind& kind = Kinds()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(kind.label);
-  CatalogueFolder folder;  // the search touches no file; the services want one
-  if (!folder.ok()) {
-    state.SkipWithError("no temporary folder");
+  LoadedCatalogue catalogue;
+  if (!catalogue.ok()) {
+    state.SkipWithError("the catalogue was not loaded");
     return;
   }
-  fl::RecordList records;
-  records.room = kNames;
-  records.names = Catalogue();
+  fl::RecordList& records = catalogue.records();
   fl::FixedClock clock({1993, 4, 15, 12, 0, 0});
-  auto shell = fl::MakeBuiltinShell(folder.files());
+  auto shell = fl::MakeBuiltinShell(catalogue.files());
   for (auto _ : state) {
     fl::ScriptedTerminal terminal(kind.argument + "\r");
     fl::Console console(terminal, clock);
-    fl::Services services(console, folder.files(), *shell);
+    fl::Services services(console, catalogue.files(), *shell);
     fl::Settings settings = SearchSettings();
     settings.matchLength = kind.matchLength;
     try {

@@ -3,9 +3,9 @@
 // nothing (the match length is changed only on the search screen).
 #include "app/search_option.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "app/exit_status.h"
 #include "app/script_text.h"
@@ -59,9 +59,9 @@ int SearchOption(const CommandLine& line, const ScriptPlace& place) {
     Settings settings = run.loadSettings();
     RecordList records;
     run.loadList(settings, records, line.extensionList ? kExtenFileName : kAlphaFileName);
-    const std::vector<Match> matches = MarkMatches(records.names, *pattern, settings.matchLength);
-    for (const Match& match : matches) run.say(records.names[match.index]);
-    return matches.empty() ? kStatusNothingFound : kStatusDone;
+    MatchMarks matches(records.names, *pattern, settings.matchLength);
+    for (std::size_t i = 0; i < matches.count(); ++i) run.say(records.names[matches.next().index]);
+    return matches.count() == 0 ? kStatusNothingFound : kStatusDone;
   });
 }
 

@@ -1,31 +1,58 @@
 // Cutting fields from a stream, a block at a time. The field's bytes are
-// found with a table of the bytes that can end it, so a line of any length is
-// passed once; only a Ctrl-Z makes the stream look further ahead, once per
-// stretch, to learn whether it ends the text.
+// found by looking for the four bytes that can end it, sixteen bytes at a time
+// where the processor allows, so a line of any length is passed once; only a
+// Ctrl-Z makes the stream look further ahead, once per stretch, to learn
+// whether it ends the text.
 #include "base/field_stream.h"
 
 #include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace fl {
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
-struct StopTable {
+// The four bytes that can end a field of one kind.
+struct StopBytes {
+  char bytes[4];
   bool stops[256] = {};
-  constexpr StopTable(char a, char b, char c, char d) {
-    stops[static_cast<unsigned char>(a)] = true;
-    stops[static_cast<unsigned char>(b)] = true;
-    stops[static_cast<unsigned char>(c)] = true;
-    stops[static_cast<unsigned char>(d)] = true;
+  constexpr StopBytes(char a, char b, char c, char d) : bytes{a, b, c, d} {
+    for (char stop : bytes) stops[static_cast<unsigned char>(stop)] = true;
   }
 };
 
 // An unquoted field (and what follows a closing quote) runs to a comma or the
 // line end; a quoted one to the closing quote or the line end. A Ctrl-Z may
 // end the text.
-constexpr StopTable kPlainStops(',', '\r', '\n', kCtrlZ);
-constexpr StopTable kQuotedStops('"', '\r', '\n', kCtrlZ);
+constexpr StopBytes kPlainStops(',', '\r', '\n', kCtrlZ);
+constexpr StopBytes kQuotedStops('"', '\r', '\n', kCtrlZ);
+
+// The first of the stop bytes from `from` on, or `to` when none comes before it.
+const char* FindStop(const char* from, const char* to, const StopBytes& stops) {
+  // An empty field (a line end after a line end, a comma after a comma)
+  // needs no more than a look.
+  if (from == to || stops.stops[static_cast<unsigned char>(*from)]) return from;
+#if defined(__SSE2__)
+  const __m128i a = _mm_set1_epi8(stops.bytes[0]);
+  const __m128i b = _mm_set1_epi8(stops.bytes[1]);
+  const __m128i c = _mm_set1_epi8(stops.bytes[2]);
+  const __m128i d = _mm_set1_epi8(stops.bytes[3]);
+  for (; to - from >= 16; from += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i found =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, a), _mm_cmpeq_epi8(bytes, b)),
+                     _mm_or_si128(_mm_cmpeq_epi8(bytes, c), _mm_cmpeq_epi8(bytes, d)));
+    const int mask = _mm_movemask_epi8(found);
+    if (mask != 0) return from + __builtin_ctz(static_cast<unsigned>(mask));
+  }
+#endif
+  while (from < to && !stops.stops[static_cast<unsigned char>(*from)]) ++from;
+  return from;
+}
 
 bool IsTrailingRunByte(char c) { return c == kCtrlZ || c == '\r' || c == '\n'; }
 
@@ -87,8 +114,9 @@ bool FieldStream::textEndsHere() {
 
 bool FieldStream::atEnd() { return !afterComma_ && textEndsHere(); }
 
-int FieldStream::takeUntil(const bool* stops, std::string* text, std::size_t keep,
-                           std::size_t* length, std::size_t* trailingBlanks) {
+int FieldStream::takeUntil(bool quoted, std::string* text, std::size_t keep, std::size_t* length,
+                           std::size_t* trailingBlanks) {
+  const StopBytes& stops = quoted ? kQuotedStops : kPlainStops;
   // Takes block_[at_, at_ + count) into the field.
   auto take = [&](std::size_t count) {
     const char* begin = block_.data() + at_;
@@ -105,9 +133,8 @@ int FieldStream::takeUntil(const bool* stops, std::string* text, std::size_t kee
   };
   for (;;) {
     if (at_ == blockLength_ && !refill()) return -1;
-    std::size_t stop = at_;
-    while (stop < blockLength_ && !stops[static_cast<unsigned char>(block_[stop])]) ++stop;
-    take(stop - at_);
+    const char* const from = block_.data() + at_;
+    take(static_cast<std::size_t>(FindStop(from, block_.data() + blockLength_, stops) - from));
     if (at_ == blockLength_) continue;
     char c = block_[at_];
     if (c != kCtrlZ) return static_cast<unsigned char>(c);
@@ -125,16 +152,16 @@ std::size_t FieldStream::next(std::string& text, std::size_t keep) {
   int stop;
   if (peek() == '"') {
     ++at_;
-    stop = takeUntil(kQuotedStops.stops, &text, keep, &length, nullptr);
+    stop = takeUntil(true, &text, keep, &length, nullptr);
     // What follows the closing quote up to the next comma or line end is
     // discarded.
     if (stop == '"') {
       ++at_;
-      stop = takeUntil(kPlainStops.stops, nullptr, 0, nullptr, nullptr);
+      stop = takeUntil(false, nullptr, 0, nullptr, nullptr);
     }
   } else {
     std::size_t trailingBlanks = 0;
-    stop = takeUntil(kPlainStops.stops, &text, keep, &length, &trailingBlanks);
+    stop = takeUntil(false, &text, keep, &length, &trailingBlanks);
     length -= trailingBlanks;
     if (text.size() > length) text.resize(length);
   }

@@ -55,10 +55,11 @@ class FieldStream {
   // Whether only Ctrl-Z bytes and line ends follow the Ctrl-Z at `offset`
   // (the block holds the bytes from the position on).
   bool trailingRunFrom(std::uint64_t offset);
-  // Takes bytes until one of `stops` (or the end of the text); returns the
-  // stop byte, not taken, or -1. A Ctrl-Z that does not end the text is
-  // taken as an ordinary byte.
-  int takeUntil(const bool* stops, std::string* text, std::size_t keep, std::size_t* length,
+  // Takes bytes until one that ends the field (a quoted one, or any other:
+  // what ends a line, and the closing quote or a comma), or the end of the
+  // text; returns the stop byte, not taken, or -1. A Ctrl-Z that does not end
+  // the text is taken as an ordinary byte.
+  int takeUntil(bool quoted, std::string* text, std::size_t keep, std::size_t* length,
                 std::size_t* trailingBlanks);
   bool refill();
 

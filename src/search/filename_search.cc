@@ -128,11 +128,11 @@ class Search {
     const std::string title = ResultTitle(pattern, settings_.matchLength);
     console_.clearScreen();
     printTitle(title);
-    const std::vector<Match> matches = MarkMatches(records_.names, pattern, settings_.matchLength);
-    const long marked = static_cast<long>(matches.size());
+    MatchMarks matches(records_.names, pattern, settings_.matchLength);
+    const long marked = static_cast<long>(matches.count());
 
     for (long k = 1; k <= marked; ++k) {
-      const Match& match = matches[static_cast<std::size_t>(k - 1)];
+      const Match match = matches.next();
       const GridPlace place = PlaceInGrid(k, ResultNameOffset(k, marked));
       // An exact match stands in reverse video.
       PrintGridEntry(console_, place, k, records_.names[match.index],

@@ -1,11 +1,14 @@
 // The marking pass of a search: one look at every recorded name, comparing
-// only the characters the criterion names, so that a list of a million names
-// is searched in a moment.
+// only the characters the criterion names, in the text the list was read
+// from, so that a list of a million names is searched in a moment.
 #include "search/match_marks.h"
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
+#include <cstdint>
+#include <cstring>
+
+#include "console/name_grid.h"
 
 namespace fl {
 
@@ -16,52 +19,144 @@ std::size_t ComparisonLength(float matchLength, std::size_t argumentLength) {
 
 namespace {
 
-// Whether name begins (ends) with part: the first (last) byte is looked at
-// before the rest, which settles it for almost every name of a long list.
+// Whether name begins with part: the first byte is looked at before the
+// rest, which settles it for almost every name of a long list.
 bool BeginsWith(std::string_view name, std::string_view part) {
   return part.empty() || (name.size() >= part.size() && name.front() == part.front() &&
-                          name.substr(0, part.size()) == part);
+                          std::memcmp(name.data() + 1, part.data() + 1, part.size() - 1) == 0);
 }
 
 bool EndsWith(std::string_view name, std::string_view part) {
-  return part.empty() || (name.size() >= part.size() && name.back() == part.back() &&
-                          name.substr(name.size() - part.size()) == part);
+  return name.size() >= part.size() &&
+         std::memcmp(name.data() + name.size() - part.size(), part.data(), part.size()) == 0;
+}
+
+std::uint64_t WordAt(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// Eight bytes as they stand in memory with part at their start (or at their
+// end), and the mask that keeps those bytes of a word. REQUIRES: part has at
+// most eight bytes.
+void PartOfWord(std::string_view part, bool atEnd, std::uint64_t& word, std::uint64_t& mask) {
+  char bytes[8] = {};
+  char kept[8] = {};
+  const std::size_t from = atEnd ? 8 - part.size() : 0;
+  std::memcpy(bytes + from, part.data(), part.size());
+  std::memset(kept + from, 0xFF, part.size());
+  word = WordAt(bytes);
+  mask = WordAt(kept);
 }
 
 }  // namespace
 
-std::vector<Match> MarkMatches(const NameList& names, const SearchPattern& pattern,
-                               float matchLength) {
-  std::vector<Match> matches;
-  const std::string_view argument = pattern.text;
+inline MatchMarks::Found MatchMarks::Criterion::test(std::string_view name) const {
+  if (wildcard) {
+    const bool found = name.size() >= shortest && EndsWith(name, tail) && BeginsWith(name, head);
+    return found ? Found::Partial : Found::No;
+  }
+  // A name shorter than the prefix is itself the whole of its first
+  // characters, and so differs from the prefix. The argument begins with the
+  // prefix: a name equal to it does too.
+  if (!BeginsWith(name, head)) return Found::No;
+  return name == argument ? Found::Exact : Found::Partial;
+}
 
-  if (pattern.wildcard > 0) {
-    // The "*" stands for any run of characters, the empty run included.
-    const std::size_t before = static_cast<std::size_t>(pattern.wildcard) - 1;
-    const std::string_view head = argument.substr(0, before);
-    const std::string_view tail = argument.substr(before + 1);
-    const std::size_t shortest = head.size() + tail.size();
-    std::size_t i = 0;
-    names.forEach([&](std::string_view name) {
-      if (name.size() >= shortest && EndsWith(name, tail) && BeginsWith(name, head)) {
-        matches.push_back({i, false});
-      }
-      ++i;
-    });
-    return matches;
+// A pattern with a wildcard whose parts have at most eight characters each,
+// tested on a name of eight characters or more by its first and last eight
+// bytes, masked, without a branch on what they hold: the names of a list
+// share their last characters (an extension) too often for a test byte by
+// byte to guess its way well. The pass over the list is made once for each
+// shape, so that it holds the words at hand.
+template <bool kHead>
+class MatchMarks::InWords {
+ public:
+  explicit InWords(const Criterion& criterion) : criterion_(criterion) {
+    PartOfWord(criterion.head, false, headWord_, headMask_);
+    PartOfWord(criterion.tail, true, tailWord_, tailMask_);
   }
 
-  // A name shorter than the prefix is itself the whole of its first
-  // characters, and so differs from the prefix.
-  const std::string_view prefix =
-      argument.substr(0, ComparisonLength(matchLength, argument.size()));
-  std::size_t i = 0;
-  names.forEach([&](std::string_view name) {
-    // The argument begins with the prefix: a name equal to it does too.
-    if (BeginsWith(name, prefix)) matches.push_back({i, name == argument});
-    ++i;
+  Found operator()(std::string_view name) const {
+    if (name.size() < 8) return criterion_.test(name);
+    bool found = (WordAt(name.data() + name.size() - 8) & tailMask_) == tailWord_;
+    if constexpr (kHead) {
+      found = found & ((WordAt(name.data()) & headMask_) == headWord_) &
+              (name.size() >= criterion_.shortest);
+    }
+    return static_cast<Found>(found);  // No or Partial, without a branch
+  }
+
+ private:
+  const Criterion criterion_;
+  std::uint64_t headWord_ = 0;
+  std::uint64_t headMask_ = 0;
+  std::uint64_t tailWord_ = 0;
+  std::uint64_t tailMask_ = 0;
+};
+
+MatchMarks::MatchMarks(const NameList& names, const SearchPattern& pattern, float matchLength)
+    : names_(names) {
+  Criterion& criterion = criterion_;
+  criterion.wildcard = pattern.wildcard > 0;
+  criterion.argument = pattern.text;
+  if (criterion.wildcard) {
+    // The "*" stands for any run of characters, the empty run included. A
+    // single "*" at the end was dropped, so a part follows it.
+    const std::size_t before = static_cast<std::size_t>(pattern.wildcard) - 1;
+    criterion.head = criterion.argument.substr(0, before);
+    criterion.tail = criterion.argument.substr(before + 1);
+  } else {
+    criterion.head =
+        criterion.argument.substr(0, ComparisonLength(matchLength, criterion.argument.size()));
+  }
+  criterion.shortest = criterion.head.size() + criterion.tail.size();
+
+  page_.reserve(kNamesPerPage);
+  if (criterion.wildcard && criterion.head.size() <= 8 && criterion.tail.size() <= 8) {
+    if (criterion.head.empty()) {
+      countAll(InWords<false>(criterion));
+    } else {
+      countAll(InWords<true>(criterion));
+    }
+  } else {
+    countAll([criterion](std::string_view name) { return criterion.test(name); });
+  }
+}
+
+template <typename Test>
+void MatchMarks::countAll(const Test& test) {
+  std::size_t index = 0;
+  std::size_t count = 0;
+  names_.visitFrom(0, [this, test, &index, &count](std::string_view name) {
+    const Found found = test(name);
+    // Once the first page is found the count goes on without a branch.
+    if (count < kNamesPerPage) {
+      if (found != Found::No) page_.push_back({index, found == Found::Exact});
+    }
+    count += found != Found::No;
+    ++index;
+    return true;
   });
-  return matches;
+  count_ = count;
+}
+
+void MatchMarks::findPage(std::size_t from) {
+  page_.clear();
+  handedOut_ = 0;
+  std::size_t index = from;
+  names_.visitFrom(from, [this, criterion = criterion_, &index](std::string_view name) {
+    const Found found = criterion.test(name);
+    if (found != Found::No) page_.push_back({index, found == Found::Exact});
+    ++index;
+    return page_.size() < kNamesPerPage;
+  });
+}
+
+Match MatchMarks::next() {
+  if (handedOut_ == page_.size()) findPage(page_.back().index + 1);
+  return page_[handedOut_++];
 }
 
 }  // namespace fl

@@ -77,6 +77,7 @@ class NameList {
     std::vector<Place>& places();
 
    private:
+    friend class NameList;
     std::vector<Place> places_;
     std::uint32_t base_ = 0;
     std::vector<std::uint16_t> lineStarts_;  // empty unless compact
@@ -134,14 +135,12 @@ class NameList {
   Iterator end() const { return Iterator(this, blocks_.size(), 0); }
   // The same names in the same order.
   bool operator==(const NameList& other) const;
-  // Calls visit(name) for every name in list order: quicker than the
-  // iterator for a pass over a long list.
+  // Calls visit(name) for the names from index `from` on, in list order,
+  // while it returns true; returns the index of the name it returned false
+  // for, or size() when there was none. Quicker than the iterator for a pass
+  // over a long list: a block of plain lines is walked in the text itself.
   template <typename Visit>
-  void forEach(Visit visit) const {
-    for (const Block& block : blocks_) {
-      for (std::size_t i = 0, count = block.size(); i < count; ++i) visit(nameOf(block[i]));
-    }
-  }
+  std::size_t visitFrom(std::size_t from, Visit visit) const;
 
   // What was found of the order of the first `count` names when they were
   // taken from their file in one pass (in the order given then), kept while
@@ -292,6 +291,30 @@ class NameList {
   mutable std::size_t validStarts_ = 0;
   mutable std::size_t lastBlock_ = 0;
 };
+
+template <typename Visit>
+std::size_t NameList::visitFrom(std::size_t from, Visit visit) const {
+  if (from >= size_) return size_;
+  std::size_t block = blockOf(from);
+  std::size_t index = from;
+  for (std::size_t i = from - starts_[block]; block < blocks_.size(); ++block, i = 0) {
+    const Block& names = blocks_[block];
+    if (names.compact()) {
+      const char* const base = text_.data() + names.base_;
+      const std::uint16_t* const starts = names.lineStarts_.data();
+      for (const std::size_t count = names.lineStarts_.size() - 1; i < count; ++i, ++index) {
+        if (!visit(std::string_view(base + starts[i], starts[i + 1] - starts[i] - 2u))) {
+          return index;
+        }
+      }
+    } else {
+      for (const std::size_t count = names.places_.size(); i < count; ++i, ++index) {
+        if (!visit(nameOf(names.places_[i]))) return index;
+      }
+    }
+  }
+  return size_;
+}
 
 template <typename Before>
 std::size_t NameList::partitionPoint(Before before) const {

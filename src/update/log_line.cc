@@ -21,13 +21,16 @@ bool TextAt(std::string_view line, std::size_t column, std::string_view text) {
 // which a float holds exactly: they are added up at once, without the general
 // reading of a number that every line of a long log would otherwise pay.
 float PairsNumber(std::string_view line, std::size_t first) {
-  char digits[6] = {line[first - 1], line[first],     line[first + 2],
-                    line[first + 3], line[first + 5], line[first + 6]};
+  const char digits[6] = {line[first - 1], line[first],     line[first + 2],
+                          line[first + 3], line[first + 5], line[first + 6]};
   long value = 0;
+  bool allDigits = true;
   for (char c : digits) {
-    if (c < '0' || c > '9') return LeadingNumber(std::string_view(digits, sizeof digits));
-    value = value * 10 + (c - '0');
+    const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+    allDigits = allDigits && digit <= 9;
+    value = value * 10 + static_cast<long>(digit);
   }
+  if (!allDigits) return LeadingNumber(std::string_view(digits, sizeof digits));
   return static_cast<float>(value);
 }
 

@@ -14,8 +14,8 @@
 // The state is never edited by the caller between chunks, whatever the chunk
 // yielded: with names and nothing left over it says "after the stamp" and the
 // next ReadLogChunk takes the stamp of the list as loaded again. The log keeps
-// the places of the chunk it delivered last, so that the next chunk begins
-// where the state says without reading the log again from its start.
+// the lines of the chunk it delivered last, and the next chunk, which begins
+// among them, takes them over and reads from the file only what lies beyond.
 #pragma once
 
 #include <cstddef>
@@ -51,17 +51,19 @@ struct ReaderState {
 // Marks the placeholder line in LogChunk::fieldOf.
 inline constexpr std::size_t kNoField = std::numeric_limits<std::size_t>::max();
 
-// One chunk of the log: at most the buffer size in lines.
+// One chunk of the log: at most the buffer size in lines. The lines are the
+// log's (its line buffer): they stay as they are until the next chunk is read
+// from the same log.
 struct LogChunk {
-  std::vector<std::string> lines;    // slots 1..n
-  std::vector<std::size_t> fieldOf;  // the log field of each slot; kNoField for the placeholder
+  std::vector<std::string_view> lines;  // slots 1..n
+  std::vector<std::size_t> fieldOf;     // the log field of each slot; kNoField for the placeholder
   bool logEnd = false;  // fewer lines than the buffer holds: the log was read to its end
 };
 
 // Fills a chunk of at most bufferLines lines (a size below 10 counts as 10)
 // from where `state` says, printing a "." for every fragment shorter than 20
-// characters dropped on the way. The log then remembers the places of this
-// chunk (and forgets those of the one before). Raises what reading the log
+// characters dropped on the way. The log then holds the lines of this chunk
+// (and no longer those of the one before). Raises what reading the log
 // raises.
 LogChunk ReadLogChunk(Console& console, UsageLog& log, LastEntryStamp listStamp,
                       const ReaderState& state, long bufferLines);

@@ -2,7 +2,7 @@
 // field rules (a line with a comma arrives as two or more), each with the date
 // and time numbers that the chunk search compares with a list's stamp. The
 // log is read from the file as it is needed, never held whole: what it keeps
-// between chunks is where it stands and the places a chunk may resume from.
+// between chunks is where it stands and the lines of the chunk read last.
 #pragma once
 
 #include <cstddef>
@@ -41,6 +41,37 @@ class UsageLog {
     LastEntryStamp carried;
   };
 
+  // One whole field kept in the line buffer, with the place behind it, which
+  // also tells its number and its date and time.
+  struct HeldLine {
+    std::string text;
+    Place after;
+    std::size_t field() const { return after.field - 1; }
+    LastEntryStamp stamp() const { return after.carried; }
+  };
+
+  // The lines of the chunk read last, in the order of the log, kept so that
+  // the next chunk, which begins among them, takes them over without reading
+  // or moving them. They stand in a ring: line i of the chunk is
+  // lines[(start + i) % lines.size()], so the next chunk begins where its
+  // first line stands and goes on over the lines the chunk before held in
+  // front of it. Between two of them the log holds only fragments the chunk
+  // dropped. The other strings are emptied lines whose room is used again.
+  struct LineBuffer {
+    std::vector<HeldLine> lines;
+    std::size_t start = 0;
+    std::size_t count = 0;
+    // Some string may have more room than a line of the log needs.
+    bool roomy = false;
+
+    // REQUIRES: i < 2 * lines.size().
+    HeldLine& operator[](std::size_t i) {
+      std::size_t at = start + i;
+      while (at >= lines.size()) at -= lines.size();
+      return lines[at];
+    }
+  };
+
   // Reads the log from a source standing at its start. Any bytes are
   // accepted (NUL, binary noise, lines of any length, a missing final line
   // end, nothing at all).
@@ -54,30 +85,33 @@ class UsageLog {
   bool atEnd() { return stream_.atEnd(); }
   // Reads the field the log stands at and moves behind it; `keep` bytes of
   // its text at most are kept (never fewer than kLeadingBytes). The field is
-  // the log's own until the next read (its text may be moved away), so that
-  // passing over a field allocates nothing. REQUIRES: !atEnd(). Raises what
-  // the source raises.
-  LogField& next(std::size_t keep = FieldStream::kWhole);
+  // the log's own until the next read, and reading it again uses the same
+  // room. REQUIRES: !atEnd(). Raises what the source raises.
+  const LogField& next(std::size_t keep = FieldStream::kWhole);
+  // Reads the field the log stands at whole into `text` (whose room is used
+  // again) and moves behind it; its date and time are then those of place().
+  // REQUIRES: !atEnd(). Raises what the source raises.
+  void nextInto(std::string& text);
 
   Place place() const { return here_; }
   // Comes back to (or goes on to) a place this log gave. Raises what the
   // source raises.
   void seek(const Place& place);
-  // Keeps a place so that seekField finds it at once; places are kept until
-  // forgetPlaces.
-  void remember(const Place& place) { places_.push_back(place); }
-  void forgetPlaces() { places_.clear(); }
-  // Goes to the field numbered `field`: at once to a remembered place, else by
-  // reading on (from the start when it lies behind). A number beyond the last
-  // field leaves the log at its end. Raises what the source raises.
+  // Goes to the field numbered `field`: from the place behind a held line, or
+  // where the log stands, whichever is nearest before it, else from the
+  // start. A number beyond the last field leaves the log at its end. Raises
+  // what the source raises.
   void seekField(std::size_t field);
+
+  // The line buffer, filled and handed on by the chunk reader.
+  LineBuffer& held() { return held_; }
 
  private:
   std::unique_ptr<ByteSource> source_;
   FieldStream stream_;
   Place here_;
-  LogField field_;  // the field read last
-  std::vector<Place> places_;
+  LogField field_;  // the field read last by next()
+  LineBuffer held_;
 };
 
 }  // namespace fl

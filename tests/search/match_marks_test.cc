@@ -1,12 +1,15 @@
 // The marking pass over a small list that holds, for each criterion, names
 // just inside and just outside it: one table of arguments and match lengths
-// against the names found, exact matches in brackets.
+// against the names found, exact matches in brackets; and a long list whose
+// records found are handed out a page at a time.
 #include "search/match_marks.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "store/plain_lines.h"
 
 namespace fl {
 namespace {
@@ -16,12 +19,21 @@ const std::vector<std::string> kNames = {
     "ABX.ZIP", "AQUA", "B.ZIP",  "BAB.ZIP", "ZIP",
 };
 
+// Every record the marks hand out, in the order handed out.
+std::vector<Match> AllMatches(const NameList& names, const SearchPattern& pattern,
+                              float matchLength) {
+  MatchMarks marks(names, pattern, matchLength);
+  std::vector<Match> matches;
+  for (std::size_t i = 0; i < marks.count(); ++i) matches.push_back(marks.next());
+  return matches;
+}
+
 // The names a search finds, in the order found; an exact match as "[NAME]".
 std::vector<std::string> Found(const std::string& argument, float matchLength) {
   std::optional<SearchPattern> pattern = ScanWildcards(argument);
   if (!pattern) return {"two wildcards"};
   std::vector<std::string> names;
-  for (const Match& match : MarkMatches(kNames, *pattern, matchLength)) {
+  for (const Match& match : AllMatches(NameList(kNames), *pattern, matchLength)) {
     const std::string& name = kNames[match.index];
     names.push_back(match.exact ? "[" + name + "]" : name);
   }
@@ -68,12 +80,36 @@ TEST(MatchMarks, FindsWholeNamesLeadingCharactersAndPatterns) {
 }
 
 TEST(MatchMarks, EveryNameEqualToTheArgumentIsExact) {
-  const std::vector<std::string> twice = {"ABC", "ABC", "ABCD"};
-  EXPECT_EQ(MarkMatches(twice, SearchPattern{"ABC", 0}, 3),
+  const NameList twice = {"ABC", "ABC", "ABCD"};
+  EXPECT_EQ(AllMatches(twice, SearchPattern{"ABC", 0}, 3),
             (std::vector<Match>{{0, true}, {1, true}, {2, false}}));
   // A wildcard match is never shown as exact, even for the whole name.
-  EXPECT_EQ(MarkMatches(twice, SearchPattern{"A*C", 2}, 3),
+  EXPECT_EQ(AllMatches(twice, SearchPattern{"A*C", 2}, 3),
             (std::vector<Match>{{0, false}, {1, false}}));
+}
+
+TEST(MatchMarks, HandsOutPageAfterPageWhatOnePassFinds) {
+  // 1,000 names, some of them found, the exact ones among them on either side
+  // of the ends of the pages of 80: the first half as the plain lines of a
+  // list file, the rest added since.
+  std::vector<std::string> names;
+  std::vector<Match> expected;
+  for (std::size_t i = 0; i < 1000; ++i) {
+    const bool found = i % 3 == 0 || (i >= 230 && i < 250);
+    const bool exact = found && (i % 80 == 0 || i % 80 == 79 || i % 7 == 0);
+    names.push_back(exact ? "ABCD" : found ? "ABCE" + std::to_string(i) : "B" + std::to_string(i));
+    if (found) expected.push_back({i, exact});
+  }
+  NameList list;
+  std::string text;
+  for (std::size_t i = 0; i < 500; ++i) text += names[i] + "\r\n";
+  list.holdText(text);
+  ASSERT_EQ(TakePlainLines(list, 0, 500), text.size());
+  for (std::size_t i = 500; i < 1000; ++i) list.pushBack(names[i]);
+
+  MatchMarks marks(list, SearchPattern{"ABCD", 0}, 3);
+  ASSERT_EQ(marks.count(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(marks.next(), expected[i]) << i;
 }
 
 TEST(MatchMarks, ComparisonLengthIsTheShorterOfTheTwoRoundedHalvesToEven) {

@@ -448,6 +448,146 @@ TEST(ScanLogChunkResume, APassInSmallChunksReadsTheLogOnce) {
   EXPECT_EQ(AllNames(chunks), AllNames(ReadPass(once, whole, 1000000)));
 }
 
+TEST(ScanLogChunkResume, AFirstImportInFullChunksReadsTheLogOnce) {
+  // Each chunk stops at 150 names well before the end of its buffer, and the
+  // next one begins after the last name taken: the lines in between are taken
+  // over from the chunk before, not read again.
+  LogBuilder builder;
+  for (const std::string& name : NumberedNames(1, 600)) builder.batch({name}).others(1);
+  builder.others(3);
+  const std::string text = builder.text();
+  std::size_t bytesRead = 0;
+  UsageLog log(std::make_unique<CountingSource>(text, bytesRead), 256);
+  TestConsole tc;
+  std::vector<ChunkOutcome> chunks = ReadPass(tc, log, 1000);
+  ASSERT_EQ(chunks.size(), 4u);
+  EXPECT_TRUE(chunks[0].found.capped);
+  EXPECT_EQ(AllNames(chunks), NumberedNames(1, 600));
+  EXPECT_LT(bytesRead, text.size() + text.size() / 10) << "of " << text.size();
+}
+
+// A random log of every kind of line the reader meets: fragments of every
+// length, lines of 20 and 21 characters (kept, but without a date of their
+// own), short lines, quotes, names with commas, dates that go back, batches
+// across any boundary and long enough for the cap.
+std::string MixedLog(std::mt19937& random) {
+  LogBuilder builder;
+  int next = 1;
+  const int entries = 30 + random() % 90;
+  for (int entry = 0; entry < entries; ++entry) {
+    switch (random() % 12) {
+      case 0:
+        builder.others(random() % 6);
+        break;
+      case 1:
+        builder.event("Connect, to, a, BBS, with, commas");
+        break;
+      case 2:
+        builder.event("Connect to a BBS, then a fragment long enough to keep");
+        break;
+      case 3:
+        builder.raw("short").raw(builder.stampText()).raw(builder.stampText() + "x");
+        break;
+      case 4:
+        builder.event("\"a quoted, comma\" and more, after");
+        break;
+      case 5:
+        builder.date(random() % 2 ? "93-04-14" : "93-04-15");
+        break;
+      case 6:
+        builder.download().file("WITH,COMMA.ZIP").charsPerSecond();
+        break;
+      case 7:
+        builder.batch(NumberedNames(next, 150 + random() % 4));
+        next += 160;
+        break;
+      case 8: {  // a batch whose last file may lack its chars-per-second line
+        builder.download();
+        const int files = 1 + random() % 4;
+        for (int f = 0; f < files; ++f) {
+          builder.file(NumberedNames(next++, 1)[0]);
+          if (f + 1 < files || random() % 3) builder.charsPerSecond();
+        }
+        break;
+      }
+      default:
+        builder.batch(NumberedNames(next, 1 + random() % 3));
+        next += 3;
+        break;
+    }
+  }
+  if (random() % 2) builder.raw("last, a");  // a log that ends in a fragment
+  return builder.text();
+}
+
+// What a pass shows chunk by chunk: the chunks, the states they leave, and
+// the screen after each.
+struct PassRecord {
+  std::vector<ChunkOutcome> chunks;
+  std::vector<ReaderState> states;
+  std::vector<std::string> screens;
+};
+
+// A pass whose chunk i is read from logFor(i); the stamp moves with the names
+// taken, as the written list's does, or stays where it began.
+PassRecord RecordPass(const std::function<UsageLog&(int)>& logFor, long bufferLines,
+                      LastEntryStamp stamp, bool stampMoves) {
+  PassRecord pass;
+  TestConsole tc;
+  ReaderState state;
+  for (int i = 0; i < 1000; ++i) {
+    pass.chunks.push_back(ReadAndScan(tc, logFor(i), stamp, state, bufferLines));
+    pass.states.push_back(state);
+    pass.screens.push_back(tc.text());
+    const ChunkOutcome& last = pass.chunks.back();
+    if (stampMoves && !last.found.names.empty()) stamp = last.found.stampToWrite;
+    if (last.logEnd && !last.found.capped) return pass;
+  }
+  ADD_FAILURE() << "the pass does not end";
+  return pass;
+}
+
+TEST(ScanLogChunkResume, TakingOverTheLinesHeldGivesWhatReadingTheLogAgainGives) {
+  // Strategy: every pass twice, once with one log whose chunks take over what
+  // the chunk before held, once with a log opened afresh for every chunk,
+  // which finds each chunk's start by reading the file from its beginning.
+  // Chunk for chunk the lines, their fields, the names, the next state and
+  // every dot on the screen must agree.
+  std::mt19937 random(1994);
+  for (int round = 0; round < 20; ++round) {
+    const std::string text = MixedLog(random);
+    for (long bufferLines : {10L, 13L, 40L, 400L}) {
+      for (bool stampMoves : {true, false}) {
+        const LastEntryStamp stamp = stampMoves ? LastEntryStamp{0, 0} : LastEntryStamp{930414, 0};
+        UsageLog one(MakeMemorySource(text), 64);
+        const PassRecord held =
+            RecordPass([&one](int) -> UsageLog& { return one; }, bufferLines, stamp, stampMoves);
+        std::unique_ptr<UsageLog> fresh;
+        const PassRecord reread = RecordPass(
+            [&](int) -> UsageLog& {
+              fresh = std::make_unique<UsageLog>(MakeMemorySource(text), 64);
+              return *fresh;
+            },
+            bufferLines, stamp, stampMoves);
+        const std::string what = "round " + std::to_string(round) + ", buffer " +
+                                 std::to_string(bufferLines) + (stampMoves ? "" : ", fixed stamp");
+        ASSERT_EQ(held.chunks.size(), reread.chunks.size()) << what;
+        for (std::size_t i = 0; i < held.chunks.size(); ++i) {
+          const ChunkOutcome& a = held.chunks[i];
+          const ChunkOutcome& b = reread.chunks[i];
+          EXPECT_EQ(a.lines, b.lines) << what << ", chunk " << i;
+          EXPECT_EQ(a.fieldOf, b.fieldOf) << what << ", chunk " << i;
+          EXPECT_EQ(a.logEnd, b.logEnd) << what << ", chunk " << i;
+          EXPECT_EQ(a.found.names, b.found.names) << what << ", chunk " << i;
+          EXPECT_EQ(a.found.capped, b.found.capped) << what << ", chunk " << i;
+          EXPECT_EQ(held.states[i], reread.states[i]) << what << ", chunk " << i;
+          EXPECT_EQ(held.screens[i], reread.screens[i]) << what << ", chunk " << i;
+        }
+      }
+    }
+  }
+}
+
 // At most 150 names a chunk; a chunk stopped there is followed by one that
 // begins at the first line not taken.
 TEST(ScanLogChunkCap, TheRestOfABatchFollowsUnderThePlaceholder) {

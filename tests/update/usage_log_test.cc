@@ -129,10 +129,10 @@ TEST(UsageLogStamps, ShortFieldsKeepTheNumbersOfTheFieldBefore) {
   EXPECT_EQ(StampsOf(LogInBlocks(text, 3)), expected);
 }
 
-// A chunk resumes from a place the chunk before remembered, or, for any other
-// field, by reading on (from the start when the field lies behind); either
-// way it stands where reading from the start would have brought it, with the
-// date and time carried there.
+// A field is found from behind a line the log holds, or by reading on (from
+// the start when the field lies behind); either way the log stands where
+// reading from the start would have brought it, with the date and time
+// carried there.
 TEST(UsageLogPlaces, SeekingAFieldStandsWhereReadingOnWouldHaveStood) {
   const std::string text =
       "93-04-15  12:34:56  Connect to BBS, Inc., Atlanta\r\n"
@@ -146,10 +146,18 @@ TEST(UsageLogPlaces, SeekingAFieldStandsWhereReadingOnWouldHaveStood) {
   ASSERT_EQ(fromStart.size(), fields.size());
 
   UsageLog log = LogInBlocks(text, 4);
-  log.seekField(3);
-  log.remember(log.place());
-  log.seekField(6);
-  log.remember(log.place());
+  // Fields 2 and 5 held, as a chunk holds its lines.
+  UsageLog::LineBuffer& held = log.held();
+  for (std::size_t field : {2, 5}) {
+    log.seekField(field);
+    UsageLog::HeldLine& line = held.lines.emplace_back();
+    log.nextInto(line.text);
+    line.after = log.place();
+    EXPECT_EQ(line.text, fields[field]);
+    EXPECT_EQ(line.field(), field);
+    EXPECT_EQ(line.stamp(), fromStart[field].stamp) << field;
+  }
+  held.count = 2;
   for (std::size_t field : {6, 3, 0, 5, 3, 7, 1, 6}) {
     log.seekField(field);
     EXPECT_EQ(log.position(), field);
@@ -157,7 +165,6 @@ TEST(UsageLogPlaces, SeekingAFieldStandsWhereReadingOnWouldHaveStood) {
     EXPECT_EQ(got.text, fields[field]) << field;
     EXPECT_EQ(got.stamp, fromStart[field].stamp) << field;
   }
-  log.forgetPlaces();
   log.seekField(100);  // beyond the last field: at the end
   EXPECT_TRUE(log.atEnd());
   EXPECT_EQ(log.position(), fields.size());
