@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "console/name_grid.h"
 
@@ -73,9 +74,12 @@ inline MatchMarks::Found MatchMarks::Criterion::test(std::string_view name) cons
 template <bool kHead>
 class MatchMarks::InWords {
  public:
-  explicit InWords(const Criterion& criterion) : criterion_(criterion) {
+  InWords(const Criterion& criterion, std::string_view text) : criterion_(criterion), text_(text) {
     PartOfWord(criterion.head, false, headWord_, headMask_);
     PartOfWord(criterion.tail, true, tailWord_, tailMask_);
+    if (criterion.tail.size() <= 6) {
+      PartOfWord(std::string(criterion.tail) + "\r\n", true, lineWord_, lineMask_);
+    }
   }
 
   Found operator()(std::string_view name) const {
@@ -88,12 +92,26 @@ class MatchMarks::InWords {
     return static_cast<Found>(found);  // No or Partial, without a branch
   }
 
+  // A name that stands as a line of the text, followed by its CR LF. With
+  // only a short part after the wildcard, the eight bytes that end with the
+  // line end tell it whatever the name's length: a name shorter than the part
+  // puts the line end before it (or the text's first line) where the part
+  // would stand, and a part holds no line end.
+  Found line(std::string_view name) const {
+    const char* const lineEnd = name.data() + name.size() + 2;
+    if (kHead || lineMask_ == 0 || lineEnd - text_.data() < 8) return (*this)(name);
+    return static_cast<Found>((WordAt(lineEnd - 8) & lineMask_) == lineWord_);
+  }
+
  private:
   const Criterion criterion_;
+  std::string_view text_;  // the text the list was read from
   std::uint64_t headWord_ = 0;
   std::uint64_t headMask_ = 0;
   std::uint64_t tailWord_ = 0;
   std::uint64_t tailMask_ = 0;
+  std::uint64_t lineWord_ = 0;
+  std::uint64_t lineMask_ = 0;  // 0 when the part after the wildcard is too long
 };
 
 MatchMarks::MatchMarks(const NameList& names, const SearchPattern& pattern, float matchLength)
@@ -116,21 +134,23 @@ MatchMarks::MatchMarks(const NameList& names, const SearchPattern& pattern, floa
   page_.reserve(kNamesPerPage);
   if (criterion.wildcard && criterion.head.size() <= 8 && criterion.tail.size() <= 8) {
     if (criterion.head.empty()) {
-      countAll(InWords<false>(criterion));
+      const InWords<false> test(criterion, names.text());
+      countAll([&test](std::string_view name) { return test.line(name); }, test);
     } else {
-      countAll(InWords<true>(criterion));
+      const InWords<true> test(criterion, names.text());
+      countAll(test, test);
     }
   } else {
-    countAll([criterion](std::string_view name) { return criterion.test(name); });
+    const auto test = [criterion](std::string_view name) { return criterion.test(name); };
+    countAll(test, test);
   }
 }
 
-template <typename Test>
-void MatchMarks::countAll(const Test& test) {
+template <typename LineTest, typename Test>
+void MatchMarks::countAll(const LineTest& lineTest, const Test& test) {
   std::size_t index = 0;
   std::size_t count = 0;
-  names_.visitFrom(0, [this, test, &index, &count](std::string_view name) {
-    const Found found = test(name);
+  const auto tally = [this, &index, &count](Found found) {
     // Once the first page is found the count goes on without a branch.
     if (count < kNamesPerPage) {
       if (found != Found::No) page_.push_back({index, found == Found::Exact});
@@ -138,7 +158,10 @@ void MatchMarks::countAll(const Test& test) {
     count += found != Found::No;
     ++index;
     return true;
-  });
+  };
+  names_.visitFrom(
+      0, [&lineTest, &tally](std::string_view name) { return tally(lineTest(name)); },
+      [&test, &tally](std::string_view name) { return tally(test(name)); });
   count_ = count;
 }
 

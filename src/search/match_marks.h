@@ -62,9 +62,11 @@ class MatchMarks {
   template <bool kHead>
   class InWords;
 
-  // Counts the records that test finds and keeps the first page of them.
-  template <typename Test>
-  void countAll(const Test& test);
+  // Counts the records found and keeps the first page of them: lineTest
+  // tests the names that stand as plain lines of the list's text, test the
+  // others.
+  template <typename LineTest, typename Test>
+  void countAll(const LineTest& lineTest, const Test& test);
   // Finds the records from index `from` on, up to a page of them.
   void findPage(std::size_t from);
 

@@ -140,7 +140,13 @@ class NameList {
   // for, or size() when there was none. Quicker than the iterator for a pass
   // over a long list: a block of plain lines is walked in the text itself.
   template <typename Visit>
-  std::size_t visitFrom(std::size_t from, Visit visit) const;
+  std::size_t visitFrom(std::size_t from, Visit visit) const {
+    return visitFrom(from, visit, visit);
+  }
+  // The same, with each name that stands as a plain line of the text held
+  // (followed there by its CR LF) given to visitLine instead of visit.
+  template <typename VisitLine, typename Visit>
+  std::size_t visitFrom(std::size_t from, VisitLine visitLine, Visit visit) const;
 
   // What was found of the order of the first `count` names when they were
   // taken from their file in one pass (in the order given then), kept while
@@ -292,8 +298,8 @@ class NameList {
   mutable std::size_t lastBlock_ = 0;
 };
 
-template <typename Visit>
-std::size_t NameList::visitFrom(std::size_t from, Visit visit) const {
+template <typename VisitLine, typename Visit>
+std::size_t NameList::visitFrom(std::size_t from, VisitLine visitLine, Visit visit) const {
   if (from >= size_) return size_;
   std::size_t block = blockOf(from);
   std::size_t index = from;
@@ -303,7 +309,7 @@ std::size_t NameList::visitFrom(std::size_t from, Visit visit) const {
       const char* const base = text_.data() + names.base_;
       const std::uint16_t* const starts = names.lineStarts_.data();
       for (const std::size_t count = names.lineStarts_.size() - 1; i < count; ++i, ++index) {
-        if (!visit(std::string_view(base + starts[i], starts[i + 1] - starts[i] - 2u))) {
+        if (!visitLine(std::string_view(base + starts[i], starts[i + 1] - starts[i] - 2u))) {
           return index;
         }
       }

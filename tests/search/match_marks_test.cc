@@ -28,12 +28,30 @@ std::vector<Match> AllMatches(const NameList& names, const SearchPattern& patter
   return matches;
 }
 
+// How a list holds its names: copies of them, or the plain lines of the text
+// it was read from, the first name at the text's very start or after a head.
+enum class Held { AsCopies, AsLinesFromTheStart, AsLinesAfterAHead };
+
+NameList ListOf(const std::vector<std::string>& names, Held held) {
+  if (held == Held::AsCopies) return NameList(names);
+  const std::string head = held == Held::AsLinesAfterAHead ? "Fetchledger v2.4\r\n" : "";
+  std::string text = head;
+  for (const std::string& name : names) text += name + "\r\n";
+  NameList list;
+  list.holdText(text);
+  TakePlainLines(list, head.size(), names.size());
+  return list;
+}
+
 // The names a search finds, in the order found; an exact match as "[NAME]".
-std::vector<std::string> Found(const std::string& argument, float matchLength) {
+std::vector<std::string> Found(const std::string& argument, float matchLength,
+                               Held held = Held::AsCopies) {
   std::optional<SearchPattern> pattern = ScanWildcards(argument);
   if (!pattern) return {"two wildcards"};
+  const NameList list = ListOf(kNames, held);
+  if (list.size() != kNames.size()) return {"not every name held"};
   std::vector<std::string> names;
-  for (const Match& match : AllMatches(NameList(kNames), *pattern, matchLength)) {
+  for (const Match& match : AllMatches(list, *pattern, matchLength)) {
     const std::string& name = kNames[match.index];
     names.push_back(match.exact ? "[" + name + "]" : name);
   }
@@ -69,13 +87,23 @@ TEST(MatchMarks, FindsWholeNamesLeadingCharactersAndPatterns) {
       // begins and ends with "A" but is shorter than the two.
       {"A*A", 1, {"AQUA"}},
       {"*ZIP", 1, {"AB.ZIP", "ABCDEFGH.ZIP", "ABX.ZIP", "B.ZIP", "BAB.ZIP", "ZIP"}},
+      // Parts after the wildcard as long as a name, longer, and of one
+      // character, which names shorter than eight characters end in too.
+      {"*AB", 1, {"AB"}},
+      {"*ZIPZIP", 1, {}},
+      {"*B", 1, {"AB"}},
+      {"*A", 1, {"A", "AQUA"}},
+      {"*GH.ZIP", 1, {"ABCDEFGH.ZIP"}},
       // A fractional match length counts its characters rounded, halves to even.
       {"ABCDEF", 2.5f, {"AB", "AB.ZIP", "ABC", "ABC.ARC", "[ABCDEF]", "ABCDEFGH.ZIP", "ABX.ZIP"}},
       {"ABCDEF", 3.5f, {"[ABCDEF]", "ABCDEFGH.ZIP"}},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Found(c.argument, c.matchLength), c.names)
-        << c.argument << " with match length " << c.matchLength;
+  for (Held held : {Held::AsCopies, Held::AsLinesFromTheStart, Held::AsLinesAfterAHead}) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(Found(c.argument, c.matchLength, held), c.names)
+          << c.argument << " with match length " << c.matchLength << ", held "
+          << static_cast<int>(held);
+    }
   }
 }
 
