@@ -5,11 +5,13 @@
 #include "host/ordinary_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <new>
 
 #include "host/errno_code.h"
@@ -24,6 +26,25 @@ std::size_t ReadAt(int fd, char* buffer, std::size_t room, std::uint64_t offset)
     if (got >= 0) return static_cast<std::size_t>(got);
     if (errno != EINTR) RaiseErrno(errno);
   }
+}
+
+// Has the system give the pages of a large buffer all at once, before they
+// are first written: a list of a million names then costs one call instead of
+// thousands of page faults. A system that cannot leaves them to come one by
+// one, as they always did.
+void PreparePages(char* buffer, std::size_t size) {
+#if defined(MADV_POPULATE_WRITE)
+  constexpr std::size_t kWorthIt = std::size_t{1} << 20;
+  if (size < kWorthIt) return;
+  const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(buffer);
+  const std::uintptr_t from = (start + page - 1) & ~(page - 1);
+  const std::uintptr_t to = (start + size) & ~(page - 1);
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+  (void)buffer;
+  (void)size;
+#endif
 }
 
 class FileSource : public ByteSource {
@@ -70,6 +91,8 @@ OrdinaryFile OpenOrdinaryFile(const std::string& path, int flags, ErrorCode refu
 std::string ReadWholeFile(const OrdinaryFile& file) {
   std::string contents;
   try {
+    contents.reserve(static_cast<std::size_t>(file.size()));
+    PreparePages(contents.data(), contents.capacity());
     contents.resize(static_cast<std::size_t>(file.size()));
   } catch (const std::bad_alloc&) {
     throw HostError(ErrorCode::kOutOfMemory);
