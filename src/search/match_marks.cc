@@ -77,7 +77,8 @@ class MatchMarks::InWords {
   InWords(const Criterion& criterion, std::string_view text) : criterion_(criterion), text_(text) {
     PartOfWord(criterion.head, false, headWord_, headMask_);
     PartOfWord(criterion.tail, true, tailWord_, tailMask_);
-    if (criterion.tail.size() <= 6) {
+    if (criterion.tail.size() <= 6 &&
+        criterion.tail.find_first_of("\r\n") == std::string_view::npos) {
       PartOfWord(std::string(criterion.tail) + "\r\n", true, lineWord_, lineMask_);
     }
   }
@@ -95,8 +96,9 @@ class MatchMarks::InWords {
   // A name that stands as a line of the text, followed by its CR LF. With
   // only a short part after the wildcard, the eight bytes that end with the
   // line end tell it whatever the name's length: a name shorter than the part
-  // puts the line end before it (or the text's first line) where the part
-  // would stand, and a part holds no line end.
+  // puts the line end before it where the part would stand, and a part that
+  // is tested so holds no line end (a name at the very start of the text is
+  // tested as any name).
   Found line(std::string_view name) const {
     const char* const lineEnd = name.data() + name.size() + 2;
     if (kHead || lineMask_ == 0 || lineEnd - text_.data() < 8) return (*this)(name);
@@ -111,7 +113,7 @@ class MatchMarks::InWords {
   std::uint64_t tailWord_ = 0;
   std::uint64_t tailMask_ = 0;
   std::uint64_t lineWord_ = 0;
-  std::uint64_t lineMask_ = 0;  // 0 when the part after the wildcard is too long
+  std::uint64_t lineMask_ = 0;  // 0 when the part after the wildcard cannot be tested so
 };
 
 MatchMarks::MatchMarks(const NameList& names, const SearchPattern& pattern, float matchLength)
