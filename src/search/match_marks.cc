@@ -101,7 +101,8 @@ class MatchMarks::InWords {
   // tested as any name).
   Found line(std::string_view name) const {
     const char* const lineEnd = name.data() + name.size() + 2;
-    if (kHead || lineMask_ == 0 || lineEnd - text_.data() < 8) return (*this)(name);
+    static_assert(!kHead, "a part before the wildcard is tested from the name's start");
+    if (lineMask_ == 0 || lineEnd - text_.data() < 8) return (*this)(name);
     return static_cast<Found>((WordAt(lineEnd - 8) & lineMask_) == lineWord_);
   }
 

@@ -40,20 +40,20 @@ const std::vector<std::string> kByExtension = {
 constexpr LastEntryStamp kStamp{940109, 90930};
 
 // A folder of the table: the settings, the two lists, and changes to them.
-struct FolderSpec {
+struct FolderContents {
   SetupValues setup = {};
   std::map<std::string, std::string> files = {};  // put over the lists ("" removes the file)
 };
 
-void Prepare(const fs::path& folder, const FolderSpec& spec) {
-  WriteBytes(folder / "SETUP.FLG", SetupFile(spec.setup));
+void Prepare(const fs::path& folder, const FolderContents& contents) {
+  WriteBytes(folder / "SETUP.FLG", SetupFile(contents.setup));
   WriteBytes(folder / "ALPHA.FLG", DataFile(kStamp, kAlphabetical));
   WriteBytes(folder / "EXTEN.FLG", DataFile(kStamp, kByExtension));
-  for (const auto& [name, contents] : spec.files) {
-    if (contents.empty()) {
+  for (const auto& [name, bytes] : contents.files) {
+    if (bytes.empty()) {
       fs::remove(folder / name);
     } else {
-      WriteBytes(folder / name, contents);
+      WriteBytes(folder / name, bytes);
     }
   }
 }
@@ -72,7 +72,7 @@ ChildOutcome Fetchledger(std::vector<std::string> arguments, const fs::path& fol
 struct Row {
   const char* what;
   std::vector<std::string> arguments;
-  FolderSpec folder;
+  FolderContents folder;
   std::string out;
   int status;
   std::string err = "";  // a part of standard error; empty: nothing on it
@@ -459,7 +459,7 @@ TEST(ScriptedOptions, UpdateLeavesTheFilesTheMenusUpdateLeaves) {
 
 struct AddCase {
   const char* what;
-  FolderSpec folder;
+  FolderContents folder;
   std::vector<std::string> names;
   std::string menuKeys;      // after choice 4: the names typed, the review and the closing key
   int status = kStatusDone;  // of --add

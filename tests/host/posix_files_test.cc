@@ -280,13 +280,13 @@ TEST_F(PosixFilesTest, ARewriteGoesThroughSymbolicLinks) {
 }
 
 // What a name may lead to instead of an ordinary file, and what stays of it.
-struct SpecialEntry {
+struct NonOrdinaryEntry {
   const char* name;
   std::function<int(const std::string& path)> make;  // 0 when made
   mode_t kind;                                       // S_IFIFO ..., as lstat sees it
 };
 
-std::vector<SpecialEntry> SpecialEntries() {
+std::vector<NonOrdinaryEntry> NonOrdinaryEntries() {
   return {
       {"FIFO.FLG", [](const std::string& p) { return ::mkfifo(p.c_str(), 0666); }, S_IFIFO},
       {"FOLDER.FLG", [](const std::string& p) { return ::mkdir(p.c_str(), 0777); }, S_IFDIR},
@@ -305,14 +305,14 @@ std::vector<SpecialEntry> SpecialEntries() {
 // here could never write into /dev.
 TEST_F(PosixFilesTest, OnlyOrdinaryFilesAreReadOrWritten) {
   std::set<std::string> made;
-  for (const SpecialEntry& entry : SpecialEntries()) {
+  for (const NonOrdinaryEntry& entry : NonOrdinaryEntries()) {
     ASSERT_EQ(entry.make(folder_ / entry.name), 0) << entry.name;
     made.insert(entry.name);
   }
   std::string codes = AsUnprivilegedUser(folder_.path(), [&] {
     auto files = MakePosixFiles(folder_.path());
     std::string table;
-    for (const SpecialEntry& entry : SpecialEntries()) {
+    for (const NonOrdinaryEntry& entry : NonOrdinaryEntries()) {
       std::string name = entry.name;
       table += name + " " + NumberOf(CodeOf([&] { files->readAll(name); })) + " " +
                NumberOf(CodeOf([&] { files->openStream(name); })) + " " +
@@ -328,7 +328,7 @@ TEST_F(PosixFilesTest, OnlyOrdinaryFilesAreReadOrWritten) {
             "RANDOM.FLG 53 53 75 75\n"
             "NOWHERE.FLG 53 53 75 75\n");
   EXPECT_EQ(folder_.entries(), made);  // nothing made beside them, and nothing removed
-  for (const SpecialEntry& entry : SpecialEntries()) {
+  for (const NonOrdinaryEntry& entry : NonOrdinaryEntries()) {
     struct stat st;
     ASSERT_EQ(::lstat((folder_ / entry.name).c_str(), &st), 0) << entry.name;
     EXPECT_EQ(st.st_mode & S_IFMT, entry.kind) << entry.name;

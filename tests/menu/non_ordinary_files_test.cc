@@ -66,7 +66,7 @@ void Folder(Scenario& s) {
   s.file("CURDIR.FLG", "");
 }
 
-TEST(SpecialFiles, AreRefusedAsMissingAndLeftAsTheyAre) {
+TEST(NonOrdinaryFiles, AreRefusedAsMissingAndLeftAsTheyAre) {
   const std::string notFound = "ERROR: File not found.";
   const std::vector<OpenedFile> files = {
       {"SETUP.FLG", "2", notFound},
