@@ -34,6 +34,10 @@ constexpr auto kDrawInterval = std::chrono::milliseconds(30);
 constexpr int kEscapeDelayMs = 100;
 // A keyboard that answers with nothing but errors is gone (a hung-up line).
 constexpr int kFailedReadsOfAGoneTerminal = 20;
+// How often the size is looked at again while the window is too small: a
+// resize signalled just before the wait for a key began is seen by the
+// library only when its wait ends, and nothing else may end it.
+constexpr int kSizeCheckMs = 250;
 constexpr char kSizeRequest[] =
     "Fetchledger needs a terminal of at least 80 columns by 25 rows; please enlarge this window.";
 
@@ -222,9 +226,14 @@ int CursesTerminal::readKey(const Screen& screen, WaitKind) {
       }
     }
     wint_t character = 0;
+    timeout(fits ? -1 : kSizeCheckMs);
+    const auto waitStart = std::chrono::steady_clock::now();
     int result = get_wch(&character);
     if (result == ERR) {
-      if (errno != EINTR && ++failedReads >= kFailedReadsOfAGoneTerminal) {
+      // A wait that ran its time is no error of the terminal.
+      const bool timedOut = !fits && std::chrono::steady_clock::now() - waitStart >=
+                                         std::chrono::milliseconds(kSizeCheckMs / 2);
+      if (!timedOut && errno != EINTR && ++failedReads >= kFailedReadsOfAGoneTerminal) {
         std::raise(SIGHUP);
       }
       continue;
